@@ -7,8 +7,11 @@
 #include "framework/controls/Window.h"
 #include "framework/runtime/Exceptions.h"
 
-// Marks an operation that reflection lists as hidden.
+// Marks an operation that reflection lists as hidden (moc records the tag; the compiler sees
+// nothing).
+#ifndef Q_MOC_RUN
 #define HIDDEN
+#endif
 
 class MainWindow : public Window {
     Q_OBJECT

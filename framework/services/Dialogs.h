@@ -6,7 +6,7 @@
 
 #include "framework/services/Color.h"
 
-class FolderItem;
+#include "framework/services/FileIO.h"
 
 // Lets the user choose a colour, starting from the one in `color`. Returns true and leaves the
 // choice in `color` when the user confirms; returns false and leaves `color` alone otherwise.

@@ -12,12 +12,18 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-void AnswerNextModal(std::function<bool(QWidget*)> answer, int timeoutMs) {
-    auto* timer = new QTimer;
+#include "app/OrvaneThemer.h"
+#include "app/Startup.h"
+#include "framework/controls/Classes.h"
+#include "framework/runtime/Run.h"
+#include "ui/MainWindow.h"
+
+void AnswerNextModal(std::function<bool(QWidget*)> answer, int timeoutMs, bool required) {
+    auto* timer = new QTimer(qApp);  // goes with the application if still waiting at the end
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, answer, timeoutMs] {
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, answer, timeoutMs, required] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal->isVisible() && answer(modal)) {
             timer->stop();
@@ -27,8 +33,10 @@ void AnswerNextModal(std::function<bool(QWidget*)> answer, int timeoutMs) {
         if (clock->elapsed() > timeoutMs) {
             timer->stop();
             timer->deleteLater();
-            ADD_FAILURE() << "no modal dialog was answered in time";
-            if (modal != nullptr) modal->close();
+            if (required) {
+                ADD_FAILURE() << "no modal dialog was answered in time";
+                if (modal != nullptr) modal->close();
+            }
         }
     });
     timer->start();
@@ -67,12 +75,12 @@ void AnswerSaveDialog(const QString& path, QString* offeredName) {
             AnswerNextModal(
                 [](QWidget* m) {
                     auto* box = qobject_cast<QMessageBox*>(m);
-                    if (box == nullptr) return false;
-                    box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click()
-                                                  : box->accept();
+                    if (box == nullptr || !box->text().contains(QLatin1String("already exists")))
+                        return false;
+                    box->button(QMessageBox::Yes)->click();
                     return true;
                 },
-                300);
+                1000, false);
         });
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();
@@ -83,7 +91,8 @@ void AnswerSaveDialog(const QString& path, QString* offeredName) {
 void AnswerMessageBox(QString* text) {
     AnswerNextModal([=](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
-        if (box == nullptr) return false;
+        // The save dialog's own question is answered with the dialog.
+        if (box == nullptr || box->text().contains(QLatin1String("already exists"))) return false;
         if (text != nullptr) *text = box->text();
         box->accept();
         return true;
@@ -102,4 +111,37 @@ QByteArray ReadFileBytes(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+int RunQtTests(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    RuntimeInit();
+    RuntimePerformInitializers({&MainWindow::__ctblinit, &OrvaneThemer::__ctblinit});
+    RuntimeSetExceptionHelper(&_CallFunctionWithExceptionHandling);
+    int qtArgc = 1;
+    char name[] = "tests";
+    char* qtArgv[] = {name, nullptr};
+    QApplication app(qtArgc, qtArgv);
+    // Tests close windows without ending anything.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const int status = RUN_ALL_TESTS();
+    RuntimeDestroyAllWindows();
+    return status;
+}
+
+QByteArray ExpectedThemeFile(const std::function<QString(const char*)>& value) {
+    auto line = [&](const char* key, bool last = false) {
+        return QByteArray("        \"") + key + "\":\"" + value(key).toUtf8() + (last ? "\"\n" : "\",\n");
+    };
+    return QByteArray("{\n    \"extends\":\"quelt-default\",\n    \"colors\":{\n \n") +
+           line("content") + line("clear") + line("panel") + line("gutter") + line("knob") +
+           line("hover") + line("active") + "\n\n" + line("text-default") +
+           line("text-highlight") + line("text-disabled") + line("text-background") + "\n" +
+           line("textview-cursor") + line("textview-selection") + "\n" +
+           "        \"textview-color0\":\"#000000\",\n" + line("textview-color1") +
+           line("textview-color2") + line("textview-color3") + line("textview-color4") +
+           line("textview-color5") + line("textview-color6") + line("textview-color7", true) +
+           "    }\n}\n";
 }

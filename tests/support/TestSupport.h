@@ -3,13 +3,16 @@
 
 #include <QColor>
 #include <QString>
+#include <QByteArray>
 #include <functional>
 
 class QWidget;
 
 // Watches for the next modal dialog and hands it to `answer` once it is up; `answer` returns
-// true when it has dealt with it. Gives up after timeoutMs (then fails the current test).
-void AnswerNextModal(std::function<bool(QWidget* modal)> answer, int timeoutMs = 10000);
+// true when it has dealt with it. Gives up after timeoutMs, failing the current test when the
+// dialog was required.
+void AnswerNextModal(std::function<bool(QWidget* modal)> answer, int timeoutMs = 10000,
+                     bool required = true);
 
 // Answers the colour picker: checks its title, then chooses `colour` (or cancels when invalid).
 // *seenTitle and *seenStart, when given, receive the picker's title and starting colour.
@@ -27,3 +30,10 @@ void Pump(int ms = 0);
 
 // Reads a whole file (empty when missing).
 QByteArray ReadFileBytes(const QString& path);
+
+// Runs the test binary's tests with a QApplication on the offscreen platform and the framework
+// initialised as start-up does it.
+int RunQtTests(int argc, char** argv);
+
+// The theme file, written out by hand, when the colour under each theme key is value(key).
+QByteArray ExpectedThemeFile(const std::function<QString(const char* key)>& value);

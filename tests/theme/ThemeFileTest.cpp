@@ -12,40 +12,12 @@ namespace {
 
 // The expected file when colour c holds `value(c)`.
 QByteArray Expected(const std::function<QString(ThemeColor)>& value) {
-    auto v = [&](ThemeColor c) { return value(c).toUtf8(); };
-    using C = ThemeColor;
-    QByteArray s;
-    s += "{\n";
-    s += "    \"extends\":\"quelt-default\",\n";
-    s += "    \"colors\":{\n";
-    s += " \n";
-    s += "        \"content\":\"" + v(C::Content) + "\",\n";
-    s += "        \"clear\":\"" + v(C::Clear) + "\",\n";
-    s += "        \"panel\":\"" + v(C::PanelMenu) + "\",\n";
-    s += "        \"gutter\":\"" + v(C::Gutter) + "\",\n";
-    s += "        \"knob\":\"" + v(C::KnobBorder) + "\",\n";
-    s += "        \"hover\":\"" + v(C::Hover) + "\",\n";
-    s += "        \"active\":\"" + v(C::Active) + "\",\n";
-    s += "\n\n";
-    s += "        \"text-default\":\"" + v(C::TextDefault) + "\",\n";
-    s += "        \"text-highlight\":\"" + v(C::TextHighlight) + "\",\n";
-    s += "        \"text-disabled\":\"" + v(C::TextDisabled) + "\",\n";
-    s += "        \"text-background\":\"" + v(C::TextBackground) + "\",\n";
-    s += "\n";
-    s += "        \"textview-cursor\":\"" + v(C::TextViewCursor) + "\",\n";
-    s += "        \"textview-selection\":\"" + v(C::TextViewSelection) + "\",\n";
-    s += "\n";
-    s += "        \"textview-color0\":\"#000000\",\n";
-    s += "        \"textview-color1\":\"" + v(C::Ident) + "\",\n";
-    s += "        \"textview-color2\":\"" + v(C::Keyword) + "\",\n";
-    s += "        \"textview-color3\":\"" + v(C::String) + "\",\n";
-    s += "        \"textview-color4\":\"" + v(C::Number) + "\",\n";
-    s += "        \"textview-color5\":\"" + v(C::Comment) + "\",\n";
-    s += "        \"textview-color6\":\"" + v(C::PreProc) + "\",\n";
-    s += "        \"textview-color7\":\"" + v(C::Default) + "\"\n";
-    s += "    }\n";
-    s += "}\n";
-    return s;
+    return ExpectedThemeFile([&](const char* key) {
+        for (int i = 0; i < kThemeColorCount; ++i)
+            if (QByteArray(ThemeKey(static_cast<ThemeColor>(i))) == key) return value(static_cast<ThemeColor>(i));
+        ADD_FAILURE() << "unknown key " << key;
+        return QString();
+    });
 }
 
 QByteArray Write(const QString& path, ThemeColorReader read, const void* ctx) {
@@ -60,6 +32,8 @@ struct Case {
     const char* name;
     QString (*value)(ThemeColor);
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class ThemeFileTest : public ::testing::TestWithParam<Case> {};
 
