@@ -5,7 +5,7 @@
 
 class OrvaneThemer : public Application {
     Q_OBJECT
-public:
+  public:
     static const ClassRecord* __Lookup();
     static void __ctblinit();
 

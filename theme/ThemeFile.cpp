@@ -63,9 +63,10 @@ void WriteThemeLines(TextOutputStream& out, ThemeColorReader read, const void* c
             case K::Value:
             case K::LastValue: {
                 // Written as it stands: a colour string is empty or "#" and six hex digits.
-                const QString before =
-                    QStringLiteral("        \"") + QLatin1String(line.text) + QStringLiteral("\":\"");
-                const QString after = line.kind == K::Value ? QStringLiteral("\",") : QStringLiteral("\"");
+                const QString before = QStringLiteral("        \"") + QLatin1String(line.text) +
+                                       QStringLiteral("\":\"");
+                const QString after =
+                    line.kind == K::Value ? QStringLiteral("\",") : QStringLiteral("\"");
                 out.WriteLine(before + read(context, line.color) + after);
                 break;
             }

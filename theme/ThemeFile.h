@@ -8,9 +8,26 @@ class TextOutputStream;
 
 // The twenty colours a theme holds, in the order the window declares its colour strings.
 enum class ThemeColor {
-    Ident, Keyword, String, Number, Comment, Default, PreProc, Content, Clear, PanelMenu,
-    Gutter, KnobBorder, Hover, Active, TextDefault, TextHighlight, TextDisabled,
-    TextBackground, TextViewCursor, TextViewSelection,
+    Ident,
+    Keyword,
+    String,
+    Number,
+    Comment,
+    Default,
+    PreProc,
+    Content,
+    Clear,
+    PanelMenu,
+    Gutter,
+    KnobBorder,
+    Hover,
+    Active,
+    TextDefault,
+    TextHighlight,
+    TextDisabled,
+    TextBackground,
+    TextViewCursor,
+    TextViewSelection,
 };
 inline constexpr int kThemeColorCount = 20;
 

@@ -150,10 +150,14 @@ const std::array<ControlEntry, kControlCount> kControlTable = {{
 
 const ClassRecord* ControlClass(ControlKind kind) {
     switch (kind) {
-        case K::Canvas: return Canvas::__Lookup();
-        case K::Label: return Label::__Lookup();
-        case K::Rectangle: return Rectangle::__Lookup();
-        case K::PushButton: return PushButton::__Lookup();
+        case K::Canvas:
+            return Canvas::__Lookup();
+        case K::Label:
+            return Label::__Lookup();
+        case K::Rectangle:
+            return Rectangle::__Lookup();
+        case K::PushButton:
+            return PushButton::__Lookup();
     }
     return nullptr;
 }

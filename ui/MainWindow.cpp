@@ -86,7 +86,8 @@ void MainWindow::MakeControl(int index) {
 
     if (entry.kind == ControlKind::Rectangle) {
         auto* swatch = static_cast<Control*>(RuntimeCheckCast(_ControlByName(name), cls));
-        const OperationEntry* handler = ClassOf()->FindOperation(QByteArray(entry.name) + "_MouseDown");
+        const OperationEntry* handler =
+            ClassOf()->FindOperation(QByteArray(entry.name) + "_MouseDown");
         auto delegate = RuntimeCreateDelegate(AsRoutine(&RectangleMouseDownInvoker), handler, this,
                                               kMouseDownSignature, 1);
         RuntimeAddEventHandler(swatch, kEventMouseDown, AsRoutine(&RectangleMouseDownStub),
@@ -113,7 +114,8 @@ bool MainWindow::PickColour(Rectangle* sender, QString MainWindow::*colourString
 
 void MainWindow::PBExport_Action(PushButton*) {
     const QString filter = FileTypes1::All();
-    std::unique_ptr<FolderItem> file = GetSaveFolderItem(filter, QStringLiteral("theme-mytheme.json"));
+    std::unique_ptr<FolderItem> file =
+        GetSaveFolderItem(filter, QStringLiteral("theme-mytheme.json"));
     if (file == nullptr) return;
     std::unique_ptr<TextOutputStream> out = TextOutputStream::Create(file.get());
     WriteThemeLines(

@@ -16,7 +16,7 @@
 class MainWindow : public Window {
     Q_OBJECT
 
-public:
+  public:
     static const ClassRecord* __Lookup();
     static void __ctblinit();
     // The clean-up of one window: lets go of the twenty colour strings.
@@ -117,7 +117,7 @@ public:
     QString TextViewCursorColorString;
     QString TextViewSelectionColorString;
 
-private:
+  private:
     // Makes, registers, configures and (for swatches and Export) binds control `index` of the
     // control table.
     void MakeControl(int index);
@@ -137,6 +137,8 @@ extern const ColourStringField kColourStringFields[20];
 
 template <class T>
 T* MainWindow::ControlNamed(MainWindow* window, const char* name) {
-    if (window == nullptr) throw NilObjectException(QStringLiteral("No window to look up %1 in.").arg(QLatin1String(name)));
+    if (window == nullptr)
+        throw NilObjectException(
+            QStringLiteral("No window to look up %1 in.").arg(QLatin1String(name)));
     return RuntimeCheckCast<T>(window->_ControlByName(QLatin1String(name)));
 }

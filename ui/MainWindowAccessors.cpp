@@ -11,24 +11,58 @@ Label* MainWindow::LabelCommentColor() { return ControlNamed<Label>(this, "Label
 Label* MainWindow::LabelPreProcColor() { return ControlNamed<Label>(this, "LabelPreProcColor"); }
 Label* MainWindow::LabelDefaultColor() { return ControlNamed<Label>(this, "LabelDefaultColor"); }
 Label* MainWindow::LabelContentColor() { return ControlNamed<Label>(this, "LabelContentColor"); }
-Rectangle* MainWindow::RectangleIdents() { return ControlNamed<Rectangle>(this, "RectangleIdents"); }
-Rectangle* MainWindow::RectangleKeywords() { return ControlNamed<Rectangle>(this, "RectangleKeywords"); }
-Rectangle* MainWindow::RectangleNumbers() { return ControlNamed<Rectangle>(this, "RectangleNumbers"); }
-Rectangle* MainWindow::RectangleStrings() { return ControlNamed<Rectangle>(this, "RectangleStrings"); }
-Rectangle* MainWindow::RectangleComments() { return ControlNamed<Rectangle>(this, "RectangleComments"); }
-Rectangle* MainWindow::RectanglePreProcs() { return ControlNamed<Rectangle>(this, "RectanglePreProcs"); }
-Rectangle* MainWindow::RectangleDefaultText() { return ControlNamed<Rectangle>(this, "RectangleDefaultText"); }
-Rectangle* MainWindow::RectanglePanels() { return ControlNamed<Rectangle>(this, "RectanglePanels"); }
-Rectangle* MainWindow::RectangleMainIDE() { return ControlNamed<Rectangle>(this, "RectangleMainIDE"); }
-Rectangle* MainWindow::RectangleIDEBKG() { return ControlNamed<Rectangle>(this, "RectangleIDEBKG"); }
-Rectangle* MainWindow::RectangleGutter() { return ControlNamed<Rectangle>(this, "RectangleGutter"); }
-Rectangle* MainWindow::RectangleBorders() { return ControlNamed<Rectangle>(this, "RectangleBorders"); }
+Rectangle* MainWindow::RectangleIdents() {
+    return ControlNamed<Rectangle>(this, "RectangleIdents");
+}
+Rectangle* MainWindow::RectangleKeywords() {
+    return ControlNamed<Rectangle>(this, "RectangleKeywords");
+}
+Rectangle* MainWindow::RectangleNumbers() {
+    return ControlNamed<Rectangle>(this, "RectangleNumbers");
+}
+Rectangle* MainWindow::RectangleStrings() {
+    return ControlNamed<Rectangle>(this, "RectangleStrings");
+}
+Rectangle* MainWindow::RectangleComments() {
+    return ControlNamed<Rectangle>(this, "RectangleComments");
+}
+Rectangle* MainWindow::RectanglePreProcs() {
+    return ControlNamed<Rectangle>(this, "RectanglePreProcs");
+}
+Rectangle* MainWindow::RectangleDefaultText() {
+    return ControlNamed<Rectangle>(this, "RectangleDefaultText");
+}
+Rectangle* MainWindow::RectanglePanels() {
+    return ControlNamed<Rectangle>(this, "RectanglePanels");
+}
+Rectangle* MainWindow::RectangleMainIDE() {
+    return ControlNamed<Rectangle>(this, "RectangleMainIDE");
+}
+Rectangle* MainWindow::RectangleIDEBKG() {
+    return ControlNamed<Rectangle>(this, "RectangleIDEBKG");
+}
+Rectangle* MainWindow::RectangleGutter() {
+    return ControlNamed<Rectangle>(this, "RectangleGutter");
+}
+Rectangle* MainWindow::RectangleBorders() {
+    return ControlNamed<Rectangle>(this, "RectangleBorders");
+}
 Rectangle* MainWindow::RectangleHover() { return ControlNamed<Rectangle>(this, "RectangleHover"); }
-Rectangle* MainWindow::RectangleActive() { return ControlNamed<Rectangle>(this, "RectangleActive"); }
-Rectangle* MainWindow::RectangleTextDefault() { return ControlNamed<Rectangle>(this, "RectangleTextDefault"); }
-Rectangle* MainWindow::RectangleTextHighlight() { return ControlNamed<Rectangle>(this, "RectangleTextHighlight"); }
-Rectangle* MainWindow::RectangleDisabled() { return ControlNamed<Rectangle>(this, "RectangleDisabled"); }
-Rectangle* MainWindow::RectangleTextBKG() { return ControlNamed<Rectangle>(this, "RectangleTextBKG"); }
+Rectangle* MainWindow::RectangleActive() {
+    return ControlNamed<Rectangle>(this, "RectangleActive");
+}
+Rectangle* MainWindow::RectangleTextDefault() {
+    return ControlNamed<Rectangle>(this, "RectangleTextDefault");
+}
+Rectangle* MainWindow::RectangleTextHighlight() {
+    return ControlNamed<Rectangle>(this, "RectangleTextHighlight");
+}
+Rectangle* MainWindow::RectangleDisabled() {
+    return ControlNamed<Rectangle>(this, "RectangleDisabled");
+}
+Rectangle* MainWindow::RectangleTextBKG() {
+    return ControlNamed<Rectangle>(this, "RectangleTextBKG");
+}
 Label* MainWindow::Label1() { return ControlNamed<Label>(this, "Label1"); }
 Label* MainWindow::Label2() { return ControlNamed<Label>(this, "Label2"); }
 Label* MainWindow::Label3() { return ControlNamed<Label>(this, "Label3"); }
@@ -39,8 +73,12 @@ Label* MainWindow::Label7() { return ControlNamed<Label>(this, "Label7"); }
 Label* MainWindow::Label8() { return ControlNamed<Label>(this, "Label8"); }
 Label* MainWindow::Label9() { return ControlNamed<Label>(this, "Label9"); }
 Label* MainWindow::Label10() { return ControlNamed<Label>(this, "Label10"); }
-Rectangle* MainWindow::RectangleCursor() { return ControlNamed<Rectangle>(this, "RectangleCursor"); }
-Rectangle* MainWindow::RectangleSelection() { return ControlNamed<Rectangle>(this, "RectangleSelection"); }
+Rectangle* MainWindow::RectangleCursor() {
+    return ControlNamed<Rectangle>(this, "RectangleCursor");
+}
+Rectangle* MainWindow::RectangleSelection() {
+    return ControlNamed<Rectangle>(this, "RectangleSelection");
+}
 Label* MainWindow::Label11() { return ControlNamed<Label>(this, "Label11"); }
 Label* MainWindow::Label12() { return ControlNamed<Label>(this, "Label12"); }
 PushButton* MainWindow::PBExport() { return ControlNamed<PushButton>(this, "PBExport"); }

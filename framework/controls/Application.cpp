@@ -3,22 +3,31 @@
 #include "framework/runtime/Run.h"
 
 namespace {
-const char* const kOperations[] = {
-    "AddTrayItem",     "DoEvents",          "NewDocument",         "OpenDocument",
-    "RemoveTrayItem",  "SleepCurrentThread", "YieldToNextThread",  "_AddMenuHandler",
-    "_AddPollableObject", "_DependencyList", "_DoSingleEvent",     "_RemovePollableObject",
-    "_x_SetVersionData"};
-const char* const kMethods[] = {
-    "AddTrayItem",        "DoEvents",          "NewDocument",
-    "OpenDocument",       "RemoveTrayItem",    "SleepCurrentThread",
-    "YieldToNextThread",  "_AddMenuHandler",   "_AddPollableObject",
-    "_CallFunctionWithExceptionHandling",      "_DependencyList",
-    "_DoSingleEvent",     "_RemovePollableObject", "_SetSupportsHiDPI",
-    "_x_SetVersionData",  "__Exit",            "__Init"};
-const char* const kEvents[] = {"Activate",        "CancelClose",       "Close",
-                               "Deactivate",      "EnableMenuItems",   "HandleAppleEvent",
-                               "NewDocument",     "Open",              "OpenDocument",
-                               "UnhandledException"};
+const char* const kOperations[] = {"AddTrayItem",       "DoEvents",        "NewDocument",
+                                   "OpenDocument",      "RemoveTrayItem",  "SleepCurrentThread",
+                                   "YieldToNextThread", "_AddMenuHandler", "_AddPollableObject",
+                                   "_DependencyList",   "_DoSingleEvent",  "_RemovePollableObject",
+                                   "_x_SetVersionData"};
+const char* const kMethods[] = {"AddTrayItem",
+                                "DoEvents",
+                                "NewDocument",
+                                "OpenDocument",
+                                "RemoveTrayItem",
+                                "SleepCurrentThread",
+                                "YieldToNextThread",
+                                "_AddMenuHandler",
+                                "_AddPollableObject",
+                                "_CallFunctionWithExceptionHandling",
+                                "_DependencyList",
+                                "_DoSingleEvent",
+                                "_RemovePollableObject",
+                                "_SetSupportsHiDPI",
+                                "_x_SetVersionData",
+                                "__Exit",
+                                "__Init"};
+const char* const kEvents[] = {"Activate",        "CancelClose",       "Close",       "Deactivate",
+                               "EnableMenuItems", "HandleAppleEvent",  "NewDocument", "Open",
+                               "OpenDocument",    "UnhandledException"};
 }  // namespace
 
 const ClassRecord* Application::__Lookup() {

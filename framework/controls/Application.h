@@ -4,7 +4,7 @@
 
 class Application : public Object {
     Q_OBJECT
-public:
+  public:
     static const ClassRecord* __Lookup();
     // Turns support for high-resolution screens on or off for the whole application.
     static void _SetSupportsHiDPI(bool on);

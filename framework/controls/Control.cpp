@@ -55,9 +55,9 @@ const ClassRecord* RectControl::__Lookup() {
     record->name = "RectControl";
     record->meta = &RectControl::staticMetaObject;
     record->instanceSize = sizeof(RectControl);
-    for (const char* e : {"ConstructContextualMenu", "ContextualMenuAction", "DragEnter",
-                          "DragExit", "DragOver", "DropObject", "KeyDown", "KeyUp", "MouseEnter",
-                          "MouseExit", "MouseMove", "MouseWheel"}) {
+    for (const char* e :
+         {"ConstructContextualMenu", "ContextualMenuAction", "DragEnter", "DragExit", "DragOver",
+          "DropObject", "KeyDown", "KeyUp", "MouseEnter", "MouseExit", "MouseMove", "MouseWheel"}) {
         record->events.push_back(e);
     }
     AddOwnProperties(record, record->meta);

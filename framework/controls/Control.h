@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "framework/controls/Window.h"
 #include "framework/runtime/Delegate.h"
 #include "framework/runtime/Object.h"
-#include "framework/controls/Window.h"
 
 class QWidget;
 
@@ -19,7 +19,7 @@ class Control : public Object {
     Q_PROPERTY(qint32 Index MEMBER m_Index)
     Q_PROPERTY(qint32 TabPanelIndex MEMBER m_TabPanelIndex)
 
-public:
+  public:
     struct Binding {
         int event;
         AnyRoutine stub;
@@ -42,7 +42,7 @@ public:
     qint32 m_Index = 0;
     qint32 m_TabPanelIndex = 0;
 
-private:
+  private:
     QPointer<Window> m_window;
     std::vector<Binding> m_bindings;
 };
@@ -66,7 +66,7 @@ class RectControl : public Control {
     Q_PROPERTY(QString HelpTag MEMBER m_HelpTag)
     Q_PROPERTY(QString InitialParent MEMBER m_InitialParent)
 
-public:
+  public:
     ~RectControl() override;
     static const ClassRecord* __Lookup();
 
@@ -84,10 +84,10 @@ public:
     bool m_Transparent = false;
     QString m_HelpTag, m_InitialParent;
 
-protected:
+  protected:
     virtual QWidget* MakeView(QWidget* parent) = 0;
     virtual Qt::FocusPolicy FocusPolicyFor() const;
 
-private:
+  private:
     QPointer<QObject> m_view;  // the QWidget that shows the control
 };

@@ -31,10 +31,10 @@ ClassRecord* MakeControlClass(const char* name, const ClassRecord* base,
 QColor ToQColor(Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 
 class RectangleView : public QWidget {
-public:
+  public:
     RectangleView(Rectangle* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const int w = width(), h = height();
@@ -57,7 +57,7 @@ protected:
         event->accept();
     }
 
-private:
+  private:
     Rectangle* m_owner;
 };
 
@@ -144,7 +144,8 @@ void Label::SettingsApplied() {
     if (m_TextAlign == 2) h = Qt::AlignHCenter;
     if (m_TextAlign == 3) h = Qt::AlignRight;
     label->setAlignment(h | (m_MultiLine ? Qt::AlignTop : Qt::AlignVCenter));
-    label->setTextInteractionFlags(m_Selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    label->setTextInteractionFlags(m_Selectable ? Qt::TextSelectableByMouse
+                                                : Qt::NoTextInteraction);
     label->setAutoFillBackground(!m_Transparent);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, ToQColor(m_TextColor));
@@ -202,9 +203,9 @@ bool Rectangle::RaiseMouseDown(qint32 x, qint32 y) {
 const ClassRecord* PushButton::__Lookup() {
     static ClassRecord* record = nullptr;
     if (record == nullptr) {
-        record = MakeControlClass<PushButton>("PushButton", RectControl::__Lookup(),
-                                              {"Action", "GotFocus", "LostFocus", "MouseDown",
-                                               "MouseUp"});
+        record = MakeControlClass<PushButton>(
+            "PushButton", RectControl::__Lookup(),
+            {"Action", "GotFocus", "LostFocus", "MouseDown", "MouseUp"});
     }
     return record;
 }
@@ -222,8 +223,8 @@ void PushButton::SettingsApplied() {
     if (button == nullptr) return;
     button->setText(m_Caption);
     button->setDefault(m_Default);
-    button->setFont(RuntimeResolveFont(m_TextFont, m_TextSize, m_TextUnit, m_Bold, m_Italic,
-                                       m_Underline));
+    button->setFont(
+        RuntimeResolveFont(m_TextFont, m_TextSize, m_TextUnit, m_Bold, m_Italic, m_Underline));
 }
 
 void PushButton::Press() {

@@ -15,14 +15,14 @@ class Canvas : public RectControl {
     Q_PROPERTY(bool DoubleBuffer MEMBER m_DoubleBuffer)
     Q_PROPERTY(bool EraseBackground MEMBER m_EraseBackground)
 
-public:
+  public:
     static const ClassRecord* __Lookup();
     void SettingsApplied() override;
 
     bool m_UseFocusRing = true, m_AcceptFocus = false, m_AcceptTabs = false;
     bool m_DoubleBuffer = false, m_EraseBackground = true;
 
-protected:
+  protected:
     QWidget* MakeView(QWidget* parent) override;
     Qt::FocusPolicy FocusPolicyFor() const override;
 };
@@ -43,7 +43,7 @@ class Label : public RectControl {
     Q_PROPERTY(QString DataSource MEMBER m_DataSource)
     Q_PROPERTY(QString DataField MEMBER m_DataField)
 
-public:
+  public:
     static const ClassRecord* __Lookup();
     void SettingsApplied() override;
     QFont Font() const;
@@ -56,7 +56,7 @@ public:
     float m_TextSize = 0;
     FontUnits m_TextUnit = FontUnits::Default;
 
-protected:
+  protected:
     QWidget* MakeView(QWidget* parent) override;
     Qt::FocusPolicy FocusPolicyFor() const override;
 };
@@ -68,7 +68,7 @@ class Rectangle : public RectControl {
     Q_PROPERTY(Color TopLeftColor MEMBER m_TopLeftColor)
     Q_PROPERTY(Color BottomRightColor MEMBER m_BottomRightColor)
 
-public:
+  public:
     static const ClassRecord* __Lookup();
     void SettingsApplied() override;
 
@@ -81,7 +81,7 @@ public:
     qint32 m_BorderWidth = 1;
     Color m_FillColor = kWhite, m_TopLeftColor = kBlack, m_BottomRightColor = kBlack;
 
-protected:
+  protected:
     QWidget* MakeView(QWidget* parent) override;
     Qt::FocusPolicy FocusPolicyFor() const override;
 };
@@ -99,7 +99,7 @@ class PushButton : public RectControl {
     Q_PROPERTY(bool Italic MEMBER m_Italic)
     Q_PROPERTY(bool Underline MEMBER m_Underline)
 
-public:
+  public:
     static const ClassRecord* __Lookup();
     void SettingsApplied() override;
 
@@ -115,7 +115,7 @@ public:
     float m_TextSize = 0;
     FontUnits m_TextUnit = FontUnits::Default;
 
-protected:
+  protected:
     QWidget* MakeView(QWidget* parent) override;
 };
 

@@ -57,12 +57,13 @@ quint32 Read32(const char* p) {
 }
 
 // Decodes the entry at pos, advancing pos past it.
-SettingsEntry ReadEntry(const QMetaObject* meta, const char* data, qsizetype length,
-                        qsizetype& pos, int* propertyIndex) {
+SettingsEntry ReadEntry(const QMetaObject* meta, const char* data, qsizetype length, qsizetype& pos,
+                        int* propertyIndex) {
     const qsizetype start = pos;
     const void* blank = std::memchr(data + pos, ' ', std::size_t(length - pos));
     if (blank == nullptr) {
-        Fail(QStringLiteral("no blank follows the key"), QByteArray(data + pos, length - pos), start);
+        Fail(QStringLiteral("no blank follows the key"), QByteArray(data + pos, length - pos),
+             start);
     }
     const qsizetype keyEnd = static_cast<const char*>(blank) - data;
     QByteArray key(data + pos, keyEnd - pos);
@@ -70,7 +71,8 @@ SettingsEntry ReadEntry(const QMetaObject* meta, const char* data, qsizetype len
     const auto& props = PropertiesOf(meta);
     auto slot = props.constFind(key.toLower());
     if (slot == props.constEnd()) {
-        Fail(QStringLiteral("the key names no property of %1").arg(QString::fromLatin1(meta->className())),
+        Fail(QStringLiteral("the key names no property of %1")
+                 .arg(QString::fromLatin1(meta->className())),
              key, start);
     }
     pos = keyEnd + 1;

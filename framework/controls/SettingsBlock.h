@@ -32,7 +32,7 @@ void _SetProperties(Object* object, const QByteArray& block);
 
 // Builds blocks, entry by entry.
 class SettingsBlockWriter {
-public:
+  public:
     SettingsBlockWriter& Boolean(const char* key, bool value);
     SettingsBlockWriter& Int32(const char* key, qint32 value);
     SettingsBlockWriter& ColorValue(const char* key, Color value);
@@ -41,7 +41,7 @@ public:
     SettingsBlockWriter& String(const char* key, const QString& value);
     const QByteArray& Bytes() const { return m_bytes; }
 
-private:
+  private:
     void Key(const char* key);
     void Raw32(quint32 v);
     QByteArray m_bytes;

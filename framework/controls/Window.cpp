@@ -38,14 +38,15 @@ void ReleaseWindow(Window* window) {
 }
 
 class WindowView : public QWidget {
-public:
+  public:
     explicit WindowView(Window* owner) : m_owner(owner) {}
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
         if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_owner->PressDefaultButton(false))
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                m_owner->PressDefaultButton(false))
                 return;
             if (key == Qt::Key_Escape && m_owner->PressDefaultButton(true)) return;
         }
@@ -59,28 +60,53 @@ protected:
         QTimer::singleShot(0, owner, [owner] { RuntimeDestroyObject(owner); });
     }
 
-private:
+  private:
     Window* m_owner;
 };
 
-const char* const kOperations[] = {
-    "AcceptFileDrop", "AcceptMacDataDrop", "AcceptPictureDrop", "AcceptRawDataDrop",
-    "AcceptTextDrop", "BitmapForCaching",  "Close",             "Constructor",
-    "Control",        "DrawInto",          "FocusNext",         "FocusPrevious",
-    "Hide",           "Invalidate",        "Invalidate",        "Maximize",
-    "Minimize",       "Operator_Convert",  "Refresh",           "RefreshRect",
-    "Restore",        "SetFocus",          "Show",              "ShowModal",
-    "ShowModalWithin", "ShowWithin",       "TrueWindow",        "UpdateNow",
-    "Window",         "_AddControl",       "_AddMenuHandler",   "_ControlByName",
-    "_ControlByNameIndex", "_DependencyList", "_Move",          "__New"};
+const char* const kOperations[] = {"AcceptFileDrop",
+                                   "AcceptMacDataDrop",
+                                   "AcceptPictureDrop",
+                                   "AcceptRawDataDrop",
+                                   "AcceptTextDrop",
+                                   "BitmapForCaching",
+                                   "Close",
+                                   "Constructor",
+                                   "Control",
+                                   "DrawInto",
+                                   "FocusNext",
+                                   "FocusPrevious",
+                                   "Hide",
+                                   "Invalidate",
+                                   "Invalidate",
+                                   "Maximize",
+                                   "Minimize",
+                                   "Operator_Convert",
+                                   "Refresh",
+                                   "RefreshRect",
+                                   "Restore",
+                                   "SetFocus",
+                                   "Show",
+                                   "ShowModal",
+                                   "ShowModalWithin",
+                                   "ShowWithin",
+                                   "TrueWindow",
+                                   "UpdateNow",
+                                   "Window",
+                                   "_AddControl",
+                                   "_AddMenuHandler",
+                                   "_ControlByName",
+                                   "_ControlByNameIndex",
+                                   "_DependencyList",
+                                   "_Move",
+                                   "__New"};
 
 const char* const kEvents[] = {
-    "Activate",   "CancelClose", "Close",     "ContentsChanged", "CreateControls",
-    "Deactivate", "DragEnter",   "DragExit",  "DragOver",        "DropObject",
-    "EnableMenuItems", "KeyDown", "KeyUp",    "Layout",          "Maximize",
-    "Minimize",   "MouseDown",   "MouseDrag", "MouseEnter",      "MouseExit",
-    "MouseMove",  "MouseUp",     "MouseWheel", "Moved",          "Open",
-    "Paint",      "Resized",     "Resizing",  "Restore"};
+    "Activate",   "CancelClose", "Close",     "ContentsChanged", "CreateControls",  "Deactivate",
+    "DragEnter",  "DragExit",    "DragOver",  "DropObject",      "EnableMenuItems", "KeyDown",
+    "KeyUp",      "Layout",      "Maximize",  "Minimize",        "MouseDown",       "MouseDrag",
+    "MouseEnter", "MouseExit",   "MouseMove", "MouseUp",         "MouseWheel",      "Moved",
+    "Open",       "Paint",       "Resized",   "Resizing",        "Restore"};
 
 MethodInfo WindowMethod(const char* name) {
     MethodInfo info{name, {}, {}, "public", {}};
@@ -133,12 +159,14 @@ void Window::Constructor() {
         view->setAttribute(Qt::WA_QuitOnClose, true);
         m_view = view;
         HeldWindows().push_back(this);
-        if (ClassOf() != nullptr) ImplicitWindows().insert(QString::fromUtf8(ClassOf()->name), this);
+        if (ClassOf() != nullptr)
+            ImplicitWindows().insert(QString::fromUtf8(ClassOf()->name), this);
     }
     RuntimeTrace("Window.Constructor", this);
     // Controls first, so that the frame's Visible setting shows a complete window.
     for (const char* event : {"CreateControls", "Layout"}) {
-        const OperationEntry* op = ClassOf() != nullptr ? ClassOf()->EventOperation(event) : nullptr;
+        const OperationEntry* op =
+            ClassOf() != nullptr ? ClassOf()->EventOperation(event) : nullptr;
         if (op != nullptr && op->Invokable()) op->meta->method(op->methodIndex).invoke(this);
     }
 }
@@ -148,7 +176,8 @@ void Window::_AddControl(const QString& name, Object* control) {
     auto* c = qobject_cast<Control*>(control);
     if (c == nullptr) throw NilObjectException(QStringLiteral("_AddControl: no control to add."));
     if (m_byName.contains(name)) {
-        throw RuntimeException(QStringLiteral("A control named %1 is already registered.").arg(name));
+        throw RuntimeException(
+            QStringLiteral("A control named %1 is already registered.").arg(name));
     }
     if (std::find(m_controls.begin(), m_controls.end(), c) == m_controls.end()) {
         c->SetOwnerWindow(this);
@@ -162,8 +191,9 @@ Object* Window::_ControlByName(const QString& name) const { return m_byName.valu
 
 Object* Window::__New(const ClassRecord* controlClass) {
     if (controlClass == nullptr || !controlClass->IsA(Control::__Lookup())) {
-        throw RuntimeException(QStringLiteral("__New: %1 is not a control class.")
-                                   .arg(QString::fromUtf8(controlClass ? controlClass->name : "nil")));
+        throw RuntimeException(
+            QStringLiteral("__New: %1 is not a control class.")
+                .arg(QString::fromUtf8(controlClass ? controlClass->name : "nil")));
     }
     Object* object = RuntimeNewObject(controlClass);
     auto* control = static_cast<Control*>(object);
@@ -183,14 +213,16 @@ void Window::SettingsApplied() {
     v->setWindowTitle(m_Title);
     if (m_Resizeable) {
         v->setMinimumSize(m_MinWidth, m_MinHeight);
-        v->setMaximumSize(std::min(m_MaxWidth, QWIDGETSIZE_MAX), std::min(m_MaxHeight, QWIDGETSIZE_MAX));
+        v->setMaximumSize(std::min(m_MaxWidth, QWIDGETSIZE_MAX),
+                          std::min(m_MaxHeight, QWIDGETSIZE_MAX));
         v->resize(m_Width, m_Height);
     } else {
         v->setFixedSize(m_Width, m_Height);
     }
     if (m_HasBackColor) {
         QPalette p = v->palette();
-        p.setColor(QPalette::Window, QColor(m_BackColor.Red(), m_BackColor.Green(), m_BackColor.Blue()));
+        p.setColor(QPalette::Window,
+                   QColor(m_BackColor.Red(), m_BackColor.Green(), m_BackColor.Blue()));
         v->setPalette(p);
         v->setAutoFillBackground(true);
     }

@@ -39,7 +39,7 @@ class Window : public Object {
     Q_PROPERTY(Color BackColor MEMBER m_BackColor)
     Q_PROPERTY(bool MenuBarVisible MEMBER m_MenuBarVisible)
 
-public:
+  public:
     Window();
     ~Window() override;
 
@@ -75,8 +75,8 @@ public:
     bool m_HasBackColor = false, m_MenuBarVisible = true;
     Color m_BackColor = kWhite;
 
-private:
-    QPointer<QObject> m_view;  // the QWidget that shows the window
+  private:
+    QPointer<QObject> m_view;          // the QWidget that shows the window
     std::vector<Control*> m_controls;  // owned, in the order they were made
     QHash<QString, Control*> m_byName;
     bool m_placed = false;

@@ -23,7 +23,8 @@ std::shared_ptr<Delegate> RuntimeCreateDelegate(AnyRoutine invoker, const Operat
 
 void RuntimeAddEventHandler(Control* control, int event, AnyRoutine stub,
                             std::shared_ptr<Delegate> delegate) {
-    if (control == nullptr) throw NilObjectException(QStringLiteral("RuntimeAddEventHandler: no control."));
+    if (control == nullptr)
+        throw NilObjectException(QStringLiteral("RuntimeAddEventHandler: no control."));
     control->AddEventHandler(event, stub, std::move(delegate));
 }
 
@@ -42,9 +43,9 @@ QMetaMethod HandlerMethod(Delegate* d) {
 }
 
 [[noreturn]] void SignatureMismatch(Delegate* d) {
-    throw RuntimeException(QStringLiteral("The handler %1 does not take %2.")
-                               .arg(QString::fromUtf8(d->handler->name),
-                                    QString::fromUtf8(d->signature)));
+    throw RuntimeException(
+        QStringLiteral("The handler %1 does not take %2.")
+            .arg(QString::fromUtf8(d->handler->name), QString::fromUtf8(d->signature)));
 }
 }  // namespace
 

@@ -11,9 +11,9 @@ class Control;
 using AnyRoutine = void (*)();
 
 struct Delegate {
-    AnyRoutine invoker = nullptr;              // matches the handler's signature
-    const OperationEntry* handler = nullptr;   // taken from the target's operation table
-    QPointer<Object> target;                   // the object the handler runs on; nil once gone
+    AnyRoutine invoker = nullptr;             // matches the handler's signature
+    const OperationEntry* handler = nullptr;  // taken from the target's operation table
+    QPointer<Object> target;                  // the object the handler runs on; nil once gone
     QByteArray signature;
     int flags = 0;
 };

@@ -8,7 +8,7 @@
 #include <string>
 
 class RuntimeException : public std::exception {
-public:
+  public:
     explicit RuntimeException(QString message = {});
     ~RuntimeException() override = default;
 
@@ -18,38 +18,38 @@ public:
     virtual std::unique_ptr<RuntimeException> Clone() const;
     const char* what() const noexcept override { return m_utf8.c_str(); }
 
-private:
+  private:
     QString m_message;
     std::string m_utf8;
 };
 
 class NilObjectException : public RuntimeException {
-public:
+  public:
     explicit NilObjectException(QString message = {});
     const char* ClassName() const override { return "NilObjectException"; }
     std::unique_ptr<RuntimeException> Clone() const override;
 };
 
 class IOException : public RuntimeException {
-public:
+  public:
     IOException(int errorNumber, QString message);
     int ErrorNumber() const { return m_errorNumber; }
     const char* ClassName() const override { return "IOException"; }
     std::unique_ptr<RuntimeException> Clone() const override;
 
-private:
+  private:
     int m_errorNumber;
 };
 
 class ThreadAccessingUIException : public RuntimeException {
-public:
+  public:
     explicit ThreadAccessingUIException(QString message);
     const char* ClassName() const override { return "ThreadAccessingUIException"; }
     std::unique_ptr<RuntimeException> Clone() const override;
 };
 
 class IllegalCastException : public RuntimeException {
-public:
+  public:
     explicit IllegalCastException(QString message);
     const char* ClassName() const override { return "IllegalCastException"; }
     std::unique_ptr<RuntimeException> Clone() const override;
@@ -57,14 +57,14 @@ public:
 
 // Raised by the settings-block reader for a block that it cannot read.
 class SettingsBlockException : public RuntimeException {
-public:
+  public:
     SettingsBlockException(QString message, QString key, qsizetype offset);
     const QString& Key() const { return m_key; }
     qsizetype Offset() const { return m_offset; }
     const char* ClassName() const override { return "SettingsBlockException"; }
     std::unique_ptr<RuntimeException> Clone() const override;
 
-private:
+  private:
     QString m_key;
     qsizetype m_offset;
 };

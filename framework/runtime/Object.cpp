@@ -139,9 +139,9 @@ void RuntimeInvokeOperation(Object* object, const QByteArray& name) {
     if (object == nullptr) throw NilObjectException();
     const OperationEntry* op = object->ClassOf()->FindOperation(name);
     if (op == nullptr || !op->Invokable()) {
-        throw RuntimeException(QStringLiteral("The class %1 has no operation %2.")
-                                   .arg(QString::fromUtf8(object->ClassOf()->name),
-                                        QString::fromUtf8(name)));
+        throw RuntimeException(
+            QStringLiteral("The class %1 has no operation %2.")
+                .arg(QString::fromUtf8(object->ClassOf()->name), QString::fromUtf8(name)));
     }
     op->meta->method(op->methodIndex).invoke(object, Qt::DirectConnection);
 }

@@ -95,7 +95,7 @@ void RuntimeInvokeOperation(Object* object, const QByteArray& name);
 
 class Object : public QObject {
     Q_OBJECT
-public:
+  public:
     Object();
     ~Object() override;
     const ClassRecord* ClassOf() const { return m_class; }
@@ -103,6 +103,6 @@ public:
     // Called once a settings block has been applied, so that the object's widget follows.
     virtual void SettingsApplied() {}
 
-private:
+  private:
     const ClassRecord* m_class = nullptr;
 };

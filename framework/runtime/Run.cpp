@@ -1,12 +1,13 @@
 #include "framework/runtime/Run.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QThread>
 #include <QWidget>
 #include <cstdio>
 #include <thread>
-#include <unistd.h>
 
 #include "framework/controls/Classes.h"
 #include "framework/runtime/Exceptions.h"
@@ -213,8 +214,7 @@ void RuntimeReportException(const RuntimeException& exception) {
     box.setObjectName(QStringLiteral("RuntimeExceptionMessage"));
     const auto* io = dynamic_cast<const IOException*>(&exception);
     box.setInformativeText(
-        io != nullptr
-            ? QStringLiteral("The system reported error %1.").arg(io->ErrorNumber())
-            : QStringLiteral("(%1)").arg(QString::fromLatin1(exception.ClassName())));
+        io != nullptr ? QStringLiteral("The system reported error %1.").arg(io->ErrorNumber())
+                      : QStringLiteral("(%1)").arg(QString::fromLatin1(exception.ClassName())));
     box.exec();
 }

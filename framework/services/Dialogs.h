@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "framework/services/Color.h"
-
 #include "framework/services/FileIO.h"
 
 // Lets the user choose a colour, starting from the one in `color`. Returns true and leaves the

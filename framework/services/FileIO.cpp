@@ -27,7 +27,8 @@ TextOutputStream::~TextOutputStream() {
 }
 
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(FolderItem* file) {
-    if (file == nullptr) throw NilObjectException(QStringLiteral("TextOutputStream.Create: no file."));
+    if (file == nullptr)
+        throw NilObjectException(QStringLiteral("TextOutputStream.Create: no file."));
     RuntimeTrace("TextOutputStream.Create");
     std::unique_ptr<TextOutputStream> stream(new TextOutputStream(file->NativePath()));
     errno = 0;

@@ -6,13 +6,13 @@
 #include <memory>
 
 class FolderItem {
-public:
+  public:
     explicit FolderItem(QString path) : m_path(std::move(path)) {}
     const QString& NativePath() const { return m_path; }
     int LastErrorCode() const { return m_lastErrorCode; }
     void SetLastErrorCode(int code) { m_lastErrorCode = code; }
 
-private:
+  private:
     QString m_path;
     int m_lastErrorCode = 0;
 };
@@ -21,7 +21,7 @@ private:
 // temporary file beside it, which Close puts in its place. A stream dropped without Close
 // leaves whatever was there as it was.
 class TextOutputStream {
-public:
+  public:
     // Raises IOException (ErrorNumber = the file's LastErrorCode) when the file cannot be
     // created, and NilObjectException for a nil file.
     static std::unique_ptr<TextOutputStream> Create(FolderItem* file);
@@ -36,7 +36,7 @@ public:
     QString Delimiter = QStringLiteral("\n");
     bool UseIOExceptions = true;
 
-private:
+  private:
     explicit TextOutputStream(QString path);
     [[noreturn]] void Fail(const QString& doing, int code);
 

@@ -6,15 +6,19 @@ Variant ColorToVariant(Color c) { return Variant(c); }
 
 QString Str(const Variant& value, const QString& format) {
     if (!format.isEmpty()) {
-        throw RuntimeException(QStringLiteral("Str: the format \"%1\" is not supported.").arg(format));
+        throw RuntimeException(
+            QStringLiteral("Str: the format \"%1\" is not supported.").arg(format));
     }
     struct Visitor {
         QString operator()(std::monostate) const { return {}; }
-        QString operator()(bool b) const { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+        QString operator()(bool b) const {
+            return b ? QStringLiteral("True") : QStringLiteral("False");
+        }
         QString operator()(qint32 i) const { return QString::number(i); }
         QString operator()(double d) const { return QString::number(d, 'g', 15); }
         QString operator()(Color c) const {
-            return QStringLiteral("&h") + QStringLiteral("%1").arg(c.value, 8, 16, QLatin1Char('0')).toUpper();
+            return QStringLiteral("&h") +
+                   QStringLiteral("%1").arg(c.value, 8, 16, QLatin1Char('0')).toUpper();
         }
         QString operator()(const QString& s) const { return s; }
     };

@@ -7,7 +7,7 @@
 #include "framework/services/Color.h"
 
 class Variant {
-public:
+  public:
     Variant() = default;
     explicit Variant(bool v) : m_value(v) {}
     explicit Variant(qint32 v) : m_value(v) {}
@@ -18,7 +18,7 @@ public:
     bool IsNil() const { return std::holds_alternative<std::monostate>(m_value); }
     const auto& Value() const { return m_value; }
 
-private:
+  private:
     std::variant<std::monostate, bool, qint32, double, Color, QString> m_value;
 };
 

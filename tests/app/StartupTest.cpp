@@ -1,14 +1,15 @@
 // A whole run, from main to the exit status, in a child process.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "app/Startup.h"
@@ -48,7 +49,7 @@ std::string ReadAll(int fd) {
 // Runs OrvaneMain in a child with the given arguments; `act` is called at every step (it may
 // throw, or arrange what the run does next).
 RunResult RunProgram(std::vector<std::string> args, std::function<void(const QByteArray&)> act,
-               const char* platform = "offscreen", const char* display = nullptr) {
+                     const char* platform = "offscreen", const char* display = nullptr) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return {};
     const pid_t pid = fork();
@@ -135,8 +136,8 @@ TEST(Startup, RunsItsStepsOnceEachInOrderAndEndsWithStatusZero) {
 TEST(Startup, TheProcesssArgumentsChangeNothing) {
     const RunResult plain = RunProgram({"orvane-theme-tool"}, CloseOnRun);
     const RunResult odd = RunProgram({"orvane-theme-tool", "-platform", "minimal", "--anything",
-                                "-style", "windows", "-reverse"},
-                               CloseOnRun);
+                                      "-style", "windows", "-reverse"},
+                                     CloseOnRun);
     EXPECT_EQ(odd.steps, plain.steps);
     EXPECT_EQ(odd.status, 0);
 }
@@ -169,7 +170,8 @@ TEST(Startup, AnExceptionOutOfTheEventLoopIsReportedOnceAndTheRunStillEnds) {
 }
 
 TEST(Startup, WithoutADisplayItSaysSoInOneLineAndFails) {
-    const RunResult run = RunProgram({"orvane-theme-tool"}, [](const QByteArray&) {}, "xcb", ":4711");
+    const RunResult run = RunProgram(
+        {"orvane-theme-tool"}, [](const QByteArray&) {}, "xcb", ":4711");
     EXPECT_FALSE(run.signalled);
     EXPECT_NE(run.status, 0);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;

@@ -1,8 +1,9 @@
 // Class records, casts, the exception guard and the main-thread rule.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QMessageBox>
-#include <gtest/gtest.h>
 #include <thread>
 
 #include "app/Startup.h"
@@ -42,14 +43,16 @@ TEST(ExceptionGuard, HandsBackRuntimeExceptionsAndLetsOthersThrough) {
     ASSERT_NE(dynamic_cast<IOException*>(e.get()), nullptr);
     EXPECT_EQ(static_cast<IOException*>(e.get())->ErrorNumber(), 13);
     EXPECT_EQ(_CallFunctionWithExceptionHandling([](void*) {}, nullptr), nullptr);
-    EXPECT_THROW(_CallFunctionWithExceptionHandling([](void*) { throw std::logic_error("x"); }, nullptr),
-                 std::logic_error);
+    EXPECT_THROW(
+        _CallFunctionWithExceptionHandling([](void*) { throw std::logic_error("x"); }, nullptr),
+        std::logic_error);
 }
 
 TEST(ExceptionGuard, DispatchShowsAHandedBackExceptionAndThrowsNothing) {
     QString shown;
     AnswerMessageBox(&shown);
-    EXPECT_NO_THROW(RuntimeDispatch([](void*) { throw NilObjectException("it was nil"); }, nullptr));
+    EXPECT_NO_THROW(
+        RuntimeDispatch([](void*) { throw NilObjectException("it was nil"); }, nullptr));
     EXPECT_EQ(shown, "it was nil");
     // Outside an event loop, an exception that is not the framework's reaches the caller.
     EXPECT_THROW(RuntimeDispatch([](void*) { throw std::runtime_error("x"); }, nullptr),
@@ -84,7 +87,8 @@ TEST(MainThreadRule, UserInterfaceOperationsRefuseOtherThreads) {
     EXPECT_EQ(RaisedOffThread([&] { other->Constructor(); }), "ThreadAccessingUIException");
     EXPECT_EQ(RaisedOffThread([&] { static_cast<Label*>(spare)->Constructor(); }),
               "ThreadAccessingUIException");
-    EXPECT_EQ(RaisedOffThread([&] { window->_AddControl("X", spare); }), "ThreadAccessingUIException");
+    EXPECT_EQ(RaisedOffThread([&] { window->_AddControl("X", spare); }),
+              "ThreadAccessingUIException");
     EXPECT_EQ(RaisedOffThread([&] { rect->SetFillColor(kBlack); }), "ThreadAccessingUIException");
     EXPECT_EQ(RaisedOffThread([&] {
                   Color c;

@@ -1,6 +1,7 @@
 // The settings-block reader, on real framework objects.
-#include <QWidget>
 #include <gtest/gtest.h>
+
+#include <QWidget>
 #include <memory>
 
 #include "framework/controls/Controls.h"
@@ -29,7 +30,7 @@ void Apply(Object* o, const QByteArray& block) {
 }
 
 class SettingsBlockTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         window = static_cast<Window*>(RuntimeNewObject(Window::__Lookup()));
         window->Constructor();
@@ -45,15 +46,13 @@ protected:
 TEST_F(SettingsBlockTest, ReadsEveryTypeWhateverBytesItsValuesHold) {
     // Values that begin with a blank or hold zero bytes are data, and keys match without regard
     // to case.
-    const QByteArray block = Bytes({"TabIndex ", I32(32),                     // 20 00 00 00
-                                    "Index ", I32(0x80000000u),               // 00 00 00 80
-                                    "Multiline ", QByteArray(1, '\1'),
-                                    "Text ", I32(5), QByteArray("a \0b ", 5),
-                                    "HelpTag ", I32(0),                       // empty text
-                                    "TextColor ", I32(0x00123456),
-                                    "TextSize ", I32(0x41400000),             // 12.0f
-                                    "TextUnit ", QByteArray(1, '\2'),
-                                    "Bold ", QByteArray(1, '\0')});
+    const QByteArray block =
+        Bytes({"TabIndex ", I32(32),        // 20 00 00 00
+               "Index ", I32(0x80000000u),  // 00 00 00 80
+               "Multiline ", QByteArray(1, '\1'), "Text ", I32(5), QByteArray("a \0b ", 5),
+               "HelpTag ", I32(0),                                           // empty text
+               "TextColor ", I32(0x00123456), "TextSize ", I32(0x41400000),  // 12.0f
+               "TextUnit ", QByteArray(1, '\2'), "Bold ", QByteArray(1, '\0')});
     Apply(label, block);
     EXPECT_EQ(label->m_TabIndex, 32);
     EXPECT_EQ(label->m_Index, qint32(-2147483647 - 1));
@@ -64,7 +63,8 @@ TEST_F(SettingsBlockTest, ReadsEveryTypeWhateverBytesItsValuesHold) {
     EXPECT_FLOAT_EQ(label->m_TextSize, 12.0f);
     EXPECT_EQ(label->m_TextUnit, FontUnits::Point);
 
-    const auto entries = RuntimeReadSettingsBlock(label->metaObject(), block.constData(), block.size());
+    const auto entries =
+        RuntimeReadSettingsBlock(label->metaObject(), block.constData(), block.size());
     ASSERT_EQ(entries.size(), 9u);
     EXPECT_EQ(entries[2].key, "Multiline");
     EXPECT_EQ(entries[2].property, "MultiLine");
@@ -72,7 +72,8 @@ TEST_F(SettingsBlockTest, ReadsEveryTypeWhateverBytesItsValuesHold) {
 }
 
 TEST_F(SettingsBlockTest, WindowKeysResolveToTheirProperties) {
-    Apply(window, Bytes({"MacProcID ", I32(7), "Title ", I32(3), "Abc", "Visible ", QByteArray(1, '\0')}));
+    Apply(window,
+          Bytes({"MacProcID ", I32(7), "Title ", I32(3), "Abc", "Visible ", QByteArray(1, '\0')}));
     EXPECT_EQ(window->m_MacProcId, 7);
     EXPECT_EQ(window->m_Title, "Abc");
     EXPECT_EQ(window->View()->windowTitle(), "Abc");
@@ -93,7 +94,8 @@ struct BadBlock {
 
 void PrintTo(const BadBlock& c, std::ostream* os) { *os << c.name; }
 
-class BadSettingsBlock : public SettingsBlockTest, public ::testing::WithParamInterface<BadBlock> {};
+class BadSettingsBlock : public SettingsBlockTest,
+                         public ::testing::WithParamInterface<BadBlock> {};
 
 TEST_P(BadSettingsBlock, RaisesAnExceptionNamingTheKeyAndOffset) {
     const BadBlock& c = GetParam();
@@ -123,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsBlockTest, WhatWasAppliedBeforeABadEntryStays) {
-    EXPECT_THROW(Apply(label, Bytes({"Text ", I32(2), "ok", "Nope ", I32(0)})), SettingsBlockException);
+    EXPECT_THROW(Apply(label, Bytes({"Text ", I32(2), "ok", "Nope ", I32(0)})),
+                 SettingsBlockException);
     EXPECT_EQ(label->m_Text, "ok");
 }
 

@@ -23,7 +23,8 @@ TEST(Right, CountsCharactersNotCodeUnits) {
     EXPECT_EQ(Right("abcdef", 2), "ef");
     EXPECT_EQ(Right("ab", 6), "ab");
     EXPECT_EQ(Right("ab", 0), "");
-    EXPECT_EQ(Right(QString::fromUtf8("x\xF0\x9F\x8E\xA8y"), 2), QString::fromUtf8("\xF0\x9F\x8E\xA8y"));
+    EXPECT_EQ(Right(QString::fromUtf8("x\xF0\x9F\x8E\xA8y"), 2),
+              QString::fromUtf8("\xF0\x9F\x8E\xA8y"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
@@ -10,7 +12,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "app/OrvaneThemer.h"
 #include "app/Startup.h"
@@ -133,15 +134,15 @@ int RunQtTests(int argc, char** argv) {
 
 QByteArray ExpectedThemeFile(const std::function<QString(const char*)>& value) {
     auto line = [&](const char* key, bool last = false) {
-        return QByteArray("        \"") + key + "\":\"" + value(key).toUtf8() + (last ? "\"\n" : "\",\n");
+        return QByteArray("        \"") + key + "\":\"" + value(key).toUtf8() +
+               (last ? "\"\n" : "\",\n");
     };
     return QByteArray("{\n    \"extends\":\"quelt-default\",\n    \"colors\":{\n \n") +
            line("content") + line("clear") + line("panel") + line("gutter") + line("knob") +
-           line("hover") + line("active") + "\n\n" + line("text-default") +
-           line("text-highlight") + line("text-disabled") + line("text-background") + "\n" +
-           line("textview-cursor") + line("textview-selection") + "\n" +
-           "        \"textview-color0\":\"#000000\",\n" + line("textview-color1") +
-           line("textview-color2") + line("textview-color3") + line("textview-color4") +
-           line("textview-color5") + line("textview-color6") + line("textview-color7", true) +
-           "    }\n}\n";
+           line("hover") + line("active") + "\n\n" + line("text-default") + line("text-highlight") +
+           line("text-disabled") + line("text-background") + "\n" + line("textview-cursor") +
+           line("textview-selection") + "\n" + "        \"textview-color0\":\"#000000\",\n" +
+           line("textview-color1") + line("textview-color2") + line("textview-color3") +
+           line("textview-color4") + line("textview-color5") + line("textview-color6") +
+           line("textview-color7", true) + "    }\n}\n";
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Helpers for tests that drive real Qt widgets and dialogs on the offscreen platform.
 
+#include <QByteArray>
 #include <QColor>
 #include <QString>
-#include <QByteArray>
 #include <functional>
 
 class QWidget;

@@ -1,8 +1,9 @@
 // The theme file's lines, written through a real stream into a real file.
+#include <gtest/gtest.h>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "framework/services/FileIO.h"
 #include "tests/support/TestSupport.h"
@@ -14,7 +15,8 @@ namespace {
 QByteArray Expected(const std::function<QString(ThemeColor)>& value) {
     return ExpectedThemeFile([&](const char* key) {
         for (int i = 0; i < kThemeColorCount; ++i)
-            if (QByteArray(ThemeKey(static_cast<ThemeColor>(i))) == key) return value(static_cast<ThemeColor>(i));
+            if (QByteArray(ThemeKey(static_cast<ThemeColor>(i))) == key)
+                return value(static_cast<ThemeColor>(i));
         ADD_FAILURE() << "unknown key " << key;
         return QString();
     });
@@ -42,7 +44,10 @@ TEST_P(ThemeFileTest, WritesThe31LinesByteForByteAndAsValidJson) {
     const QString path = dir.filePath("theme-mytheme.json");
     const auto value = GetParam().value;
     const QByteArray bytes = Write(
-        path, [](const void* f, ThemeColor c) { return (*static_cast<QString (*const*)(ThemeColor)>(f))(c); },
+        path,
+        [](const void* f, ThemeColor c) {
+            return (*static_cast<QString (*const*)(ThemeColor)>(f))(c);
+        },
         &value);
     EXPECT_EQ(bytes, Expected(value));
     EXPECT_EQ(bytes.count('\n'), 31);
@@ -62,12 +67,17 @@ TEST_P(ThemeFileTest, WritesThe31LinesByteForByteAndAsValidJson) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, ThemeFileTest,
-    ::testing::Values(
-        Case{"NothingPicked", [](ThemeColor) { return QString(); }},
-        Case{"AllPicked",
-             [](ThemeColor c) { return QStringLiteral("#%1").arg(0x102030 + int(c) * 0x010101, 6, 16, QLatin1Char('0')).toUpper(); }},
-        Case{"SomePicked",
-             [](ThemeColor c) { return int(c) % 3 == 0 ? QStringLiteral("#ABCDEF") : QString(); }}),
+    ::testing::Values(Case{"NothingPicked", [](ThemeColor) { return QString(); }},
+                      Case{"AllPicked",
+                           [](ThemeColor c) {
+                               return QStringLiteral("#%1")
+                                   .arg(0x102030 + int(c) * 0x010101, 6, 16, QLatin1Char('0'))
+                                   .toUpper();
+                           }},
+                      Case{"SomePicked",
+                           [](ThemeColor c) {
+                               return int(c) % 3 == 0 ? QStringLiteral("#ABCDEF") : QString();
+                           }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ThemeKeys, EachColourHasItsOwnKey) {

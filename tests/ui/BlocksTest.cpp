@@ -15,9 +15,7 @@ QByteArray I(const char* key, qint32 v) {
     return K(key) + char(u & 0xFF) + char((u >> 8) & 0xFF) + char((u >> 16) & 0xFF) + char(u >> 24);
 }
 QByteArray B(const char* key, bool v) { return K(key) + char(v ? 1 : 0); }
-QByteArray S(const char* key, const QByteArray& text) {
-    return I(key, qint32(text.size())) + text;
-}
+QByteArray S(const char* key, const QByteArray& text) { return I(key, qint32(text.size())) + text; }
 const QByteArray kWhiteBytes("\xFF\xFF\xFF\x00", 4);
 const QByteArray kBlackBytes(4, '\0');
 
@@ -47,11 +45,12 @@ TEST(Blocks, TheWindowsBlockIsByteForByteItsFrame) {
         B("LiveResize", true) + B("FullScreen", false) + B("HasBackColor", false) + K("BackColor") +
         kWhiteBytes + B("MenuBarVisible", true);
     EXPECT_EQ(WindowBlock(), expected);
-    EXPECT_TRUE(WindowBlock().startsWith(QByteArray("\x57\x69\x64\x74\x68\x20\x58\x02\x00\x00", 10)));
+    EXPECT_TRUE(
+        WindowBlock().startsWith(QByteArray("\x57\x69\x64\x74\x68\x20\x58\x02\x00\x00", 10)));
     EXPECT_TRUE(WindowBlock().contains(QByteArray("MaxWidth \x00\x7D\x00\x00", 13)));
 
-    const auto entries =
-        RuntimeReadSettingsBlock(&Window::staticMetaObject, WindowBlock().constData(), WindowBlock().size());
+    const auto entries = RuntimeReadSettingsBlock(&Window::staticMetaObject,
+                                                  WindowBlock().constData(), WindowBlock().size());
     ASSERT_EQ(entries.size(), 22u);
     EXPECT_EQ(entries[14].key, "MacProcID");
     EXPECT_EQ(entries[14].property, "MacProcId");
@@ -74,32 +73,32 @@ TEST_P(OneBlockPerClass, IsByteForByteAsDesigned) {
 INSTANTIATE_TEST_SUITE_P(
     Blocks, OneBlockPerClass,
     ::testing::Values(
-        BlockCase{"Canvas1", Prefix("Canvas1", 20, 7, 560, 696) + I("TabPanelIndex", 0) +
-                                 I("TabIndex", 1) + B("TabStop", true) + B("Visible", true) +
-                                 S("HelpTag", "") + B("AutoDeactivate", true) + B("Enabled", true) +
-                                 B("UseFocusRing", true) + B("AcceptFocus", false) +
-                                 B("AcceptTabs", false) + B("DoubleBuffer", false) +
-                                 B("EraseBackground", true) + B("Transparent", true) +
-                                 S("InitialParent", "")},
-        BlockCase{"Label7", Prefix("Label7", 40, 497, 109, 20) + I("TabPanelIndex", 0) +
-                                I("TabIndex", 32) + B("TabStop", true) + S("Text", "Text Default Color") +
-                                I("TextAlign", 0) + K("TextColor") + kBlackBytes +
-                                B("Multiline", false) + B("Enabled", true) + B("Visible", true) +
-                                B("Selectable", false) + S("HelpTag", "") +
-                                B("AutoDeactivate", true) + B("Transparent", false) + TextStyle() +
-                                S("DataSource", "") + S("DataField", "") + S("InitialParent", "Canvas1")},
+        BlockCase{"Canvas1",
+                  Prefix("Canvas1", 20, 7, 560, 696) + I("TabPanelIndex", 0) + I("TabIndex", 1) +
+                      B("TabStop", true) + B("Visible", true) + S("HelpTag", "") +
+                      B("AutoDeactivate", true) + B("Enabled", true) + B("UseFocusRing", true) +
+                      B("AcceptFocus", false) + B("AcceptTabs", false) + B("DoubleBuffer", false) +
+                      B("EraseBackground", true) + B("Transparent", true) + S("InitialParent", "")},
+        BlockCase{"Label7",
+                  Prefix("Label7", 40, 497, 109, 20) + I("TabPanelIndex", 0) + I("TabIndex", 32) +
+                      B("TabStop", true) + S("Text", "Text Default Color") + I("TextAlign", 0) +
+                      K("TextColor") + kBlackBytes + B("Multiline", false) + B("Enabled", true) +
+                      B("Visible", true) + B("Selectable", false) + S("HelpTag", "") +
+                      B("AutoDeactivate", true) + B("Transparent", false) + TextStyle() +
+                      S("DataSource", "") + S("DataField", "") + S("InitialParent", "Canvas1")},
         BlockCase{"RectangleNumbers",
                   Prefix("RectangleNumbers", 279, 125, 281, 22) + I("TabIndex", 10) +
                       I("TabPanelIndex", 0) + B("Visible", true) + S("HelpTag", "") +
-                      B("AutoDeactivate", true) + B("Enabled", true) + K("FillColor") + kWhiteBytes +
-                      I("BorderWidth", 1) + K("TopLeftColor") + kBlackBytes + K("BottomRightColor") +
-                      kBlackBytes + B("Transparent", false) + S("InitialParent", "Canvas1")},
+                      B("AutoDeactivate", true) + B("Enabled", true) + K("FillColor") +
+                      kWhiteBytes + I("BorderWidth", 1) + K("TopLeftColor") + kBlackBytes +
+                      K("BottomRightColor") + kBlackBytes + B("Transparent", false) +
+                      S("InitialParent", "Canvas1")},
         BlockCase{"PBExport", Prefix("PBExport", 500, 715, 80, 22) + I("TabPanelIndex", 0) +
                                   I("TabIndex", 2) + B("TabStop", true) + S("Caption", "Export") +
                                   B("Default", true) + B("Cancel", false) + B("Enabled", true) +
-                                  B("Visible", true) + S("HelpTag", "") + B("AutoDeactivate", true) +
-                                  I("ButtonStyle", 0) + B("Transparent", false) + TextStyle() +
-                                  S("InitialParent", "")}),
+                                  B("Visible", true) + S("HelpTag", "") +
+                                  B("AutoDeactivate", true) + I("ButtonStyle", 0) +
+                                  B("Transparent", false) + TextStyle() + S("InitialParent", "")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Blocks, EveryControlBlockDecodesAgainstItsClass) {
@@ -123,11 +122,14 @@ TEST(Blocks, EveryControlBlockDecodesAgainstItsClass) {
         EXPECT_TRUE(block.contains(QByteArray("Index \x00\x00\x00\x80", 10))) << c.name;
     }
     // A value that begins with the separator's own byte.
-    EXPECT_TRUE(ControlBlock(IndexOf("Label7")).contains(QByteArray("TabIndex \x20\x00\x00\x00", 13)));
+    EXPECT_TRUE(
+        ControlBlock(IndexOf("Label7")).contains(QByteArray("TabIndex \x20\x00\x00\x00", 13)));
 }
 
 TEST(Blocks, LabelTextsKeepEveryCharacter) {
-    auto text = [](const char* name) { return QString::fromUtf8(kControlTable[IndexOf(name)].text); };
+    auto text = [](const char* name) {
+        return QString::fromUtf8(kControlTable[IndexOf(name)].text);
+    };
     EXPECT_EQ(text("LabelKeyWords"), "For Next If EndIf While Wend ");
     EXPECT_EQ(text("LabelKeyWords").size(), 29);
     EXPECT_EQ(text("LabelStringColor"), "\"Hello, I am a String Value\"");

@@ -14,10 +14,14 @@ using Controls = MainWindowTest;
 
 const ClassRecord* ClassOfKind(ControlKind k) {
     switch (k) {
-        case ControlKind::Canvas: return Canvas::__Lookup();
-        case ControlKind::Label: return Label::__Lookup();
-        case ControlKind::Rectangle: return Rectangle::__Lookup();
-        case ControlKind::PushButton: return PushButton::__Lookup();
+        case ControlKind::Canvas:
+            return Canvas::__Lookup();
+        case ControlKind::Label:
+            return Label::__Lookup();
+        case ControlKind::Rectangle:
+            return Rectangle::__Lookup();
+        case ControlKind::PushButton:
+            return PushButton::__Lookup();
     }
     return nullptr;
 }
@@ -41,7 +45,8 @@ TEST_F(Controls, SitAtTheirWindowCoordinatesInsideTheCanvas) {
         EXPECT_EQ(QRect(v->mapTo(window->View(), QPoint(0, 0)), v->size()),
                   QRect(e.left, e.top, e.width, e.height))
             << e.name;
-        EXPECT_EQ(v->parentWidget(), QByteArray(e.initialParent) == "Canvas1" ? canvas : window->View())
+        EXPECT_EQ(v->parentWidget(),
+                  QByteArray(e.initialParent) == "Canvas1" ? canvas : window->View())
             << e.name;
         EXPECT_TRUE(v->isVisible()) << e.name;
     }
@@ -65,8 +70,10 @@ TEST_F(Controls, SwatchesStartWhiteWithABlackBorderOfOne) {
         if (e.kind != ControlKind::Rectangle) continue;
         const QImage img = Named(e.name)->View()->grab().toImage();
         ASSERT_EQ(img.size(), QSize(281, 22));
-        for (QPoint p : {QPoint(0, 0), QPoint(140, 0), QPoint(0, 11), QPoint(280, 21), QPoint(280, 11), QPoint(140, 21)})
-            EXPECT_EQ(QColor(img.pixel(p)), QColor(Qt::black)) << e.name << " at " << p.x() << "," << p.y();
+        for (QPoint p : {QPoint(0, 0), QPoint(140, 0), QPoint(0, 11), QPoint(280, 21),
+                         QPoint(280, 11), QPoint(140, 21)})
+            EXPECT_EQ(QColor(img.pixel(p)), QColor(Qt::black))
+                << e.name << " at " << p.x() << "," << p.y();
         for (QPoint p : {QPoint(1, 1), QPoint(140, 11), QPoint(279, 20)})
             EXPECT_EQ(QColor(img.pixel(p)), QColor(Qt::white)) << e.name;
     }
@@ -115,8 +122,8 @@ TEST_F(Controls, EachAccessorReturnsTheRegisteredObjectAsItsClass) {
         const QMetaMethod m = op->meta->method(op->methodIndex);
         EXPECT_EQ(QByteArray(m.typeName()), QByteArray(ClassOfKind(e.kind)->name) + "*");
         Object* got = nullptr;
-        ASSERT_TRUE(m.invoke(window, Qt::DirectConnection,
-                             QGenericReturnArgument(m.typeName(), &got)));
+        ASSERT_TRUE(
+            m.invoke(window, Qt::DirectConnection, QGenericReturnArgument(m.typeName(), &got)));
         EXPECT_EQ(got, window->_ControlByName(e.name)) << e.name;
         ++accessors;
     }
@@ -124,8 +131,10 @@ TEST_F(Controls, EachAccessorReturnsTheRegisteredObjectAsItsClass) {
     EXPECT_EQ(window->RectangleIdents(), window->RectangleIdents());
     EXPECT_EQ(window->LabelKeyWords()->Name(), "LabelKeyWords");
     EXPECT_EQ(window->_ControlByName("LabelKeywords"), nullptr);  // names match exactly
-    EXPECT_THROW(MainWindow::ControlNamed<Rectangle>(nullptr, "RectangleIdents"), NilObjectException);
-    EXPECT_THROW(MainWindow::ControlNamed<Rectangle>(window, "LabelIdentColor"), IllegalCastException);
+    EXPECT_THROW(MainWindow::ControlNamed<Rectangle>(nullptr, "RectangleIdents"),
+                 NilObjectException);
+    EXPECT_THROW(MainWindow::ControlNamed<Rectangle>(window, "LabelIdentColor"),
+                 IllegalCastException);
     (void)ops;
 }
 

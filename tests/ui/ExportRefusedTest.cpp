@@ -10,7 +10,7 @@
 namespace {
 
 class ExportRefused : public MainWindowTest {
-protected:
+  protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         AnswerColourPicker(QColor(0x12, 0x34, 0x56));

@@ -1,10 +1,11 @@
 // Export, through the real save dialog, into real files.
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
-#include <sys/resource.h>
 
 #include "tests/support/TestSupport.h"
 #include "tests/ui/UiFixture.h"
@@ -12,7 +13,7 @@
 namespace {
 
 class Export : public MainWindowTest {
-protected:
+  protected:
     void Pick(const char* swatch, QColor colour) {
         AnswerColourPicker(colour);
         QTest::mouseClick(Named(swatch)->View(), Qt::LeftButton, {}, QPoint(10, 10));
@@ -86,7 +87,7 @@ TEST_F(Export, TwoExportsWithNoPressBetweenAreIdenticalAndReplacingWorks) {
 // The user sees a message naming the file and the reason, keeps every colour, and can export
 // again; nothing is left at the chosen place.
 class ExportFailure : public Export {
-protected:
+  protected:
     void ExpectReported(const QString& path, const char* reason) {
         EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
         EXPECT_TRUE(shown.contains(QLatin1String(reason))) << shown.toStdString();

@@ -19,9 +19,10 @@ QList<QByteArray> Names(const std::vector<MethodInfo>& ms) {
 }
 
 const QList<QByteArray> kApplicationOps = {
-    "AddTrayItem", "DoEvents", "NewDocument", "OpenDocument", "RemoveTrayItem",
-    "SleepCurrentThread", "YieldToNextThread", "_AddMenuHandler", "_AddPollableObject",
-    "_DependencyList", "_DoSingleEvent", "_RemovePollableObject", "_x_SetVersionData"};
+    "AddTrayItem",        "DoEvents",           "NewDocument",       "OpenDocument",
+    "RemoveTrayItem",     "SleepCurrentThread", "YieldToNextThread", "_AddMenuHandler",
+    "_AddPollableObject", "_DependencyList",    "_DoSingleEvent",    "_RemovePollableObject",
+    "_x_SetVersionData"};
 
 TEST(OrvaneThemerRegistration, AddsOnlyItsConstructorToApplication) {
     const ClassRecord* r = OrvaneThemer::__Lookup();
@@ -42,31 +43,62 @@ TEST(OrvaneThemerRegistration, AddsOnlyItsConstructorToApplication) {
     EXPECT_EQ(r->events.size(), 10u);
 }
 
-const QList<QByteArray> kWindowOps = {
-    "AcceptFileDrop", "AcceptMacDataDrop", "AcceptPictureDrop", "AcceptRawDataDrop",
-    "AcceptTextDrop", "BitmapForCaching", "Close", "Constructor", "Control", "DrawInto",
-    "FocusNext", "FocusPrevious", "Hide", "Invalidate", "Invalidate", "Maximize", "Minimize",
-    "Operator_Convert", "Refresh", "RefreshRect", "Restore", "SetFocus", "Show", "ShowModal",
-    "ShowModalWithin", "ShowWithin", "TrueWindow", "UpdateNow", "Window", "_AddControl",
-    "_AddMenuHandler", "_ControlByName", "_ControlByNameIndex", "_DependencyList", "_Move",
-    "__New"};
+const QList<QByteArray> kWindowOps = {"AcceptFileDrop",
+                                      "AcceptMacDataDrop",
+                                      "AcceptPictureDrop",
+                                      "AcceptRawDataDrop",
+                                      "AcceptTextDrop",
+                                      "BitmapForCaching",
+                                      "Close",
+                                      "Constructor",
+                                      "Control",
+                                      "DrawInto",
+                                      "FocusNext",
+                                      "FocusPrevious",
+                                      "Hide",
+                                      "Invalidate",
+                                      "Invalidate",
+                                      "Maximize",
+                                      "Minimize",
+                                      "Operator_Convert",
+                                      "Refresh",
+                                      "RefreshRect",
+                                      "Restore",
+                                      "SetFocus",
+                                      "Show",
+                                      "ShowModal",
+                                      "ShowModalWithin",
+                                      "ShowWithin",
+                                      "TrueWindow",
+                                      "UpdateNow",
+                                      "Window",
+                                      "_AddControl",
+                                      "_AddMenuHandler",
+                                      "_ControlByName",
+                                      "_ControlByNameIndex",
+                                      "_DependencyList",
+                                      "_Move",
+                                      "__New"};
 
 const QList<QByteArray> kSwatches = {
-    "RectangleIdents", "RectangleKeywords", "RectangleNumbers", "RectangleStrings",
+    "RectangleIdents",   "RectangleKeywords", "RectangleNumbers",     "RectangleStrings",
     "RectangleComments", "RectanglePreProcs", "RectangleDefaultText", "RectanglePanels",
-    "RectangleMainIDE", "RectangleIDEBKG", "RectangleGutter", "RectangleBorders",
-    "RectangleHover", "RectangleActive", "RectangleTextDefault", "RectangleTextHighlight",
+    "RectangleMainIDE",  "RectangleIDEBKG",   "RectangleGutter",      "RectangleBorders",
+    "RectangleHover",    "RectangleActive",   "RectangleTextDefault", "RectangleTextHighlight",
     "RectangleDisabled", "RectangleTextBKG"};
 
 QList<QByteArray> OwnOps() {
-    QList<QByteArray> ops = {"Layout", "CreateControls", "_CreateControls0", "_CreateControls1",
-                             "Canvas1", "LabelIdentColor", "LabelKeyWords", "LabelStringColor",
-                             "LabelNumberColor", "LabelCommentColor", "LabelPreProcColor",
-                             "LabelDefaultColor", "LabelContentColor"};
+    QList<QByteArray> ops = {
+        "Layout",           "CreateControls",    "_CreateControls0",  "_CreateControls1",
+        "Canvas1",          "LabelIdentColor",   "LabelKeyWords",     "LabelStringColor",
+        "LabelNumberColor", "LabelCommentColor", "LabelPreProcColor", "LabelDefaultColor",
+        "LabelContentColor"};
     ops += kSwatches;
     for (int i = 1; i <= 10; ++i) ops.push_back("Label" + QByteArray::number(i));
-    ops += {"RectangleCursor", "RectangleSelection", "Label11", "Label12", "PBExport", "PushButton2"};
-    for (const QByteArray& s : kSwatches + QList<QByteArray>{"RectangleCursor", "RectangleSelection"})
+    ops +=
+        {"RectangleCursor", "RectangleSelection", "Label11", "Label12", "PBExport", "PushButton2"};
+    for (const QByteArray& s :
+         kSwatches + QList<QByteArray>{"RectangleCursor", "RectangleSelection"})
         ops.push_back(s + "_MouseDown");
     ops.push_back("PBExport_Action");
     return ops;
@@ -112,12 +144,13 @@ TEST(MainWindowRegistration, ImplementsOnlyCreateControlsAndLayout) {
 
 TEST(MainWindowRegistration, DeclaresTheTwentyColourStringsInOrder) {
     const QList<QByteArray> expected = {
-        "pIdentColorString", "pKeywordColorString", "pStringColorString", "pNumberColorString",
-        "pCommentColorString", "pDefaultColorString", "pPreProcColorString", "pContentColorString",
-        "RectClearColorString", "RectPanelMenuColorString", "RectGutterColorString",
-        "RectKnobBorderColorString", "HoverColorString", "ActiveColorString",
-        "TextDefaultColorString", "TextHighlightColorString", "TextDisabledColorString",
-        "TextBackgroundColorString", "TextViewCursorColorString", "TextViewSelectionColorString"};
+        "pIdentColorString",         "pKeywordColorString",         "pStringColorString",
+        "pNumberColorString",        "pCommentColorString",         "pDefaultColorString",
+        "pPreProcColorString",       "pContentColorString",         "RectClearColorString",
+        "RectPanelMenuColorString",  "RectGutterColorString",       "RectKnobBorderColorString",
+        "HoverColorString",          "ActiveColorString",           "TextDefaultColorString",
+        "TextHighlightColorString",  "TextDisabledColorString",     "TextBackgroundColorString",
+        "TextViewCursorColorString", "TextViewSelectionColorString"};
     QList<QByteArray> names;
     for (const FieldInfo& f : MainWindow::__Lookup()->fields) {
         names.push_back(f.name);

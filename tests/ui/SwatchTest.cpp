@@ -107,14 +107,15 @@ TEST_F(Swatches, AHandlerWithoutASwatchStoresTheStringThenRaises) {
 // A window whose handler answers True, to see the answer come back unchanged.
 class AnsweringWindow : public Window {
     Q_OBJECT
-public:
+  public:
     Q_INVOKABLE bool Pressed(Rectangle*, qint32 x, qint32) { return x == 1; }
 };
 
 TEST_F(Swatches, TheHandlersAnswerReachesThePlatformAndAGoneWindowRaises) {
     auto* other = new AnsweringWindow;
-    OperationEntry op{"Pressed", "Pressed(Rectangle*,qint32,qint32)", &AnsweringWindow::staticMetaObject,
-                      AnsweringWindow::staticMetaObject.indexOfMethod("Pressed(Rectangle*,qint32,qint32)")};
+    OperationEntry op{
+        "Pressed", "Pressed(Rectangle*,qint32,qint32)", &AnsweringWindow::staticMetaObject,
+        AnsweringWindow::staticMetaObject.indexOfMethod("Pressed(Rectangle*,qint32,qint32)")};
     Control* swatch = Named<Control>("RectangleIdents");
     auto d = RuntimeCreateDelegate(AsRoutine(&RectangleMouseDownInvoker), &op, other, "x", 1);
     RuntimeAddEventHandler(swatch, 15, AsRoutine(&RectangleMouseDownStub), d);

@@ -1,15 +1,16 @@
 #pragma once
 // A main window made as start-up makes it, destroyed after each test.
 
-#include <QWidget>
 #include <gtest/gtest.h>
+
+#include <QWidget>
 
 #include "framework/controls/Classes.h"
 #include "framework/runtime/Run.h"
 #include "ui/MainWindow.h"
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { window = MainWindow_MainWindow(); }
     void TearDown() override {
         RuntimeSetTraceHook(nullptr);

@@ -1,9 +1,10 @@
 // Runs the tests as an ordinary user: started as root, it becomes "nobody" first, since root may
 // write where these tests need the system to refuse.
-#include <cstdio>
-#include <cstdlib>
 #include <grp.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "tests/support/TestSupport.h"
 

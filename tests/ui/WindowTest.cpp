@@ -40,7 +40,8 @@ TEST_F(WindowFrame, IsShownOnceByLayoutAfterEveryControlExists) {
 
 TEST_F(WindowFrame, TheAccessorMakesOneWindowAndThenReturnsIt) {
     int made = 0;
-    RuntimeSetTraceHook([&](const QByteArray& step, Object*) { made += step == "RuntimeNewObject"; });
+    RuntimeSetTraceHook(
+        [&](const QByteArray& step, Object*) { made += step == "RuntimeNewObject"; });
     EXPECT_EQ(MainWindow_MainWindow(), window);
     EXPECT_EQ(made, 0);
 }
