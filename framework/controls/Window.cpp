@@ -231,7 +231,8 @@ void Window::SettingsApplied() {
             // 1: over the parent window (there is none, so the screen), 2 and 3: the main screen.
             if (QScreen* screen = QGuiApplication::primaryScreen()) {
                 const QRect area = screen->availableGeometry();
-                v->move(area.center() - QPoint(m_Width / 2, m_Height / 2));
+                v->move(area.x() + (area.width() - m_Width) / 2,
+                        area.y() + (area.height() - m_Height) / 2);
             }
         }
         m_placed = true;
@@ -265,6 +266,16 @@ void Window::TearDown() {
 
 Window* _GetImplicitWindow(const QString& className) {
     return ImplicitWindows().value(className, nullptr);
+}
+
+QWidget* RuntimeFrontWindowView() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    const auto& held = HeldWindows();
+    for (auto it = held.rbegin(); it != held.rend(); ++it) {
+        QWidget* v = (*it)->View();
+        if (v != nullptr && v->isVisible()) return v;
+    }
+    return nullptr;
 }
 
 void RuntimeDestroyAllWindows() {

@@ -207,7 +207,7 @@ void RuntimeDispatch(void (*routine)(void*), void* argument) {
 
 void RuntimeReportException(const RuntimeException& exception) {
     RuntimeTrace("RuntimeReportException");
-    QWidget* parent = QApplication::activeWindow();
+    QWidget* parent = RuntimeFrontWindowView();
     QMessageBox box(QMessageBox::Warning,
                     parent != nullptr ? parent->windowTitle() : QStringLiteral("Error"),
                     exception.Message(), QMessageBox::Ok, parent);

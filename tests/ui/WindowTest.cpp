@@ -21,7 +21,9 @@ TEST_F(WindowFrame, IsTheFixedSizeTitledWindowOfItsBlock) {
     EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(v->isVisible());
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(v->pos(), screen.center() - QPoint(300, 374));
+    // Placed with as much room on either side (the real screen is checked end to end).
+    EXPECT_EQ(v->pos(), QPoint(screen.left() + (screen.width() - 600) / 2,
+                               screen.top() + (screen.height() - 748) / 2));
     EXPECT_EQ(window->m_MacProcId, 0);
     EXPECT_EQ(ColourStrings(), QStringList(20, QString()));
 }
