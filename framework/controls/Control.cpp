@@ -2,6 +2,7 @@
 
 #include <QMetaProperty>
 #include <QWidget>
+#include <algorithm>
 
 #include "framework/controls/Window.h"
 #include "framework/runtime/Exceptions.h"
@@ -44,6 +45,14 @@ const Control::Binding* Control::FindBinding(int event) const {
     return nullptr;
 }
 
+QRect RuntimeWidgetRect(qint64 left, qint64 top, qint64 width, qint64 height) {
+    // Qt's widgets hold sizes up to QWIDGETSIZE_MAX; keep every edge representable.
+    auto clamp = [](qint64 v, qint64 lo, qint64 hi) { return int(std::clamp(v, lo, hi)); };
+    return QRect(clamp(left, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                 clamp(top, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), clamp(width, 0, QWIDGETSIZE_MAX),
+                 clamp(height, 0, QWIDGETSIZE_MAX));
+}
+
 RectControl::~RectControl() { delete View(); }
 
 QWidget* RectControl::View() const { return static_cast<QWidget*>(m_view.data()); }
@@ -66,14 +75,20 @@ const ClassRecord* RectControl::__Lookup() {
 
 void RectControl::Constructor() {
     RuntimeCheckUIThread("RectControl.Constructor");
-    if (m_view != nullptr) return;
     Window* w = OwnerWindow();
     if (w == nullptr || w->View() == nullptr) {
         throw NilObjectException(QStringLiteral("A control needs a window to be made in."));
     }
-    QWidget* view = MakeView(w->View());
-    view->setFocusPolicy(Qt::NoFocus);
-    m_view = view;
+    m_constructed = true;
+}
+
+QWidget* RectControl::EnsureView() {
+    if (m_view == nullptr && m_constructed && OwnerWindow() != nullptr && OwnerWindow()->View()) {
+        QWidget* view = MakeView(OwnerWindow()->View());
+        view->setFocusPolicy(Qt::NoFocus);
+        m_view = view;
+    }
+    return View();
 }
 
 Qt::FocusPolicy RectControl::FocusPolicyFor() const {
@@ -86,26 +101,45 @@ RectControl* RectControl::ParentControl() const {
 }
 
 void RectControl::SettingsApplied() {
+    if (!m_constructed || OwnerWindow() == nullptr || OwnerWindow()->View() == nullptr) return;
     QWidget* view = View();
-    if (view == nullptr) return;
-    QWidget* parentView = OwnerWindow() != nullptr ? OwnerWindow()->View() : nullptr;
+    QWidget* parentView = OwnerWindow()->View();
     QPoint origin(0, 0);
     if (!m_InitialParent.isEmpty()) {
         RectControl* parent = ParentControl();
-        if (parent == nullptr || parent == this || parent->View() == nullptr) {
+        if (parent == nullptr || parent->EnsureView() == nullptr) {
             throw RuntimeException(
                 QStringLiteral("The control %1 names %2 as its parent, but the window has no such "
                                "control.")
                     .arg(m_Name, m_InitialParent));
         }
+        if (parent == this || (view != nullptr && view->isAncestorOf(parent->View()))) {
+            throw RuntimeException(QStringLiteral("The control %1 cannot sit inside %2, which it "
+                                                  "holds itself.")
+                                       .arg(m_Name, m_InitialParent));
+        }
         parentView = parent->View();
         // Every position is in window coordinates; a child widget's is relative to its parent.
         origin = QPoint(parent->m_Left, parent->m_Top);
     }
-    if (parentView != nullptr && view->parentWidget() != parentView) view->setParent(parentView);
-    view->setGeometry(m_Left - origin.x(), m_Top - origin.y(), m_Width, m_Height);
-    view->setEnabled(m_Enabled);
-    view->setToolTip(m_HelpTag);
+    if (view == nullptr) {
+        // Made in place: moving a widget into another later costs more than making it.
+        view = MakeView(parentView);
+        m_view = view;
+    } else if (view->parentWidget() != parentView) {
+        view->setParent(parentView);
+    }
+    view->setGeometry(RuntimeWidgetRect(qint64(m_Left) - origin.x(), qint64(m_Top) - origin.y(),
+                                        m_Width, m_Height));
+    // Each setting is handed on only when it changes something: every change is an event.
+    if (view->testAttribute(Qt::WA_ForceDisabled) == m_Enabled) view->setEnabled(m_Enabled);
+    if (view->toolTip() != m_HelpTag) view->setToolTip(m_HelpTag);
     view->setFocusPolicy(FocusPolicyFor());
-    view->setVisible(m_Visible);
+    if (!m_Visible) {
+        view->hide();
+    } else if (view->isHidden() &&
+               (view->testAttribute(Qt::WA_WState_ExplicitShowHide) || parentView->isVisible())) {
+        // A child shows with its parent unless it was hidden, or the parent is already up.
+        view->show();
+    }
 }

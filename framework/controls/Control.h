@@ -3,6 +3,7 @@
 // with a place in its window and a Qt widget that shows it).
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "framework/runtime/Object.h"
 
 class QWidget;
+
+// A widget's rectangle from settings of any size: edges stay within what Qt can hold.
+QRect RuntimeWidgetRect(qint64 left, qint64 top, qint64 width, qint64 height);
 
 class Control : public Object {
     Q_OBJECT
@@ -70,11 +74,13 @@ class RectControl : public Control {
     ~RectControl() override;
     static const ClassRecord* __Lookup();
 
-    // Makes the control's widget, inside its window's.
+    // Readies the control in its window; its widget is made where its settings put it.
     void Constructor() override;
     void SettingsApplied() override;
 
     QWidget* View() const;
+    // The control's widget, made now (in the window) if it has none yet.
+    QWidget* EnsureView();
     // The control whose widget holds this one (from InitialParent), or nil for the window.
     RectControl* ParentControl() const;
 
@@ -90,4 +96,5 @@ class RectControl : public Control {
 
   private:
     QPointer<QObject> m_view;  // the QWidget that shows the control
+    bool m_constructed = false;
 };

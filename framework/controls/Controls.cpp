@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QWidget>
+#include <cmath>
 
 #include "framework/controls/Window.h"
 #include "framework/runtime/Run.h"
@@ -65,6 +66,11 @@ class RectangleView : public QWidget {
 
 int RuntimeSystemFontPixelSize() { return 11; }
 
+namespace {
+// Larger sizes cannot be drawn (and some could not even be counted in pixels).
+constexpr float kLargestTextSize = 1000.0f;
+}  // namespace
+
 QFont RuntimeResolveFont(const QString& name, float size, FontUnits unit, bool bold, bool italic,
                          bool underline) {
     QFont font = QApplication::font();
@@ -72,18 +78,19 @@ QFont RuntimeResolveFont(const QString& name, float size, FontUnits unit, bool b
         name.compare(QLatin1String("SmallSystem"), Qt::CaseInsensitive) != 0) {
         font.setFamily(name);
     }
-    if (size <= 0) {
+    if (!(size > 0) || !std::isfinite(size)) {
         font.setPixelSize(RuntimeSystemFontPixelSize());
     } else {
+        size = std::min(size, kLargestTextSize);
         switch (unit) {
             case FontUnits::Pixel:
                 font.setPixelSize(std::max(1, qRound(size)));
                 break;
             case FontUnits::Inch:
-                font.setPointSizeF(size * 72.0);
+                font.setPointSizeF(std::min(size * 72.0f, kLargestTextSize));
                 break;
             case FontUnits::Millimeter:
-                font.setPointSizeF(size * 72.0 / 25.4);
+                font.setPointSizeF(std::min(size * 72.0f / 25.4f, kLargestTextSize));
                 break;
             case FontUnits::Default:
             case FontUnits::Point:
@@ -136,9 +143,10 @@ void Label::SettingsApplied() {
     RectControl::SettingsApplied();
     auto* label = static_cast<QLabel*>(View());
     if (label == nullptr) return;
-    label->setText(m_Text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(Font());
+    if (label->textFormat() != Qt::PlainText) label->setTextFormat(Qt::PlainText);
+    if (label->text() != m_Text) label->setText(m_Text);
+    const QFont font = Font();
+    if (label->font() != font) label->setFont(font);
     label->setWordWrap(m_MultiLine);
     Qt::Alignment h = Qt::AlignLeft;
     if (m_TextAlign == 2) h = Qt::AlignHCenter;
@@ -146,10 +154,13 @@ void Label::SettingsApplied() {
     label->setAlignment(h | (m_MultiLine ? Qt::AlignTop : Qt::AlignVCenter));
     label->setTextInteractionFlags(m_Selectable ? Qt::TextSelectableByMouse
                                                 : Qt::NoTextInteraction);
-    label->setAutoFillBackground(!m_Transparent);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, ToQColor(m_TextColor));
-    label->setPalette(p);
+    if (label->autoFillBackground() == m_Transparent) label->setAutoFillBackground(!m_Transparent);
+    const QColor text = ToQColor(m_TextColor);
+    if (label->palette().color(QPalette::WindowText) != text) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, text);
+        label->setPalette(p);
+    }
 }
 
 // Rectangle

@@ -12,8 +12,10 @@ namespace {
 enum class Encoding { Boolean, Int32, Color, Single, Byte, String, Unsupported };
 
 struct PropertySlot {
-    int index;
+    QByteArray lowerName;
+    int index;  // absolute property index
     Encoding encoding;
+    bool isEnum;
 };
 
 Encoding EncodingOf(const QMetaProperty& p) {
@@ -30,18 +32,43 @@ Encoding EncodingOf(const QMetaProperty& p) {
     return Encoding::Unsupported;
 }
 
-// Keys are matched without regard to case; the table of each class is built once.
-const QHash<QByteArray, PropertySlot>& PropertiesOf(const QMetaObject* meta) {
-    static QHash<const QMetaObject*, QHash<QByteArray, PropertySlot>> cache;
+// The declared properties of a class, for matching keys without regard to case; built once.
+const std::vector<PropertySlot>& PropertiesOf(const QMetaObject* meta) {
+    static QHash<const QMetaObject*, std::vector<PropertySlot>> cache;
     auto it = cache.find(meta);
     if (it != cache.end()) return *it;
-    QHash<QByteArray, PropertySlot> table;
+    std::vector<PropertySlot> table;
     // QObject's own objectName is not a setting.
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty p = meta->property(i);
-        table.insert(QByteArray(p.name()).toLower(), {i, EncodingOf(p)});
+        table.push_back({QByteArray(p.name()).toLower(), i, EncodingOf(p), p.isEnumType()});
     }
     return *cache.insert(meta, std::move(table));
+}
+
+bool SameKey(const PropertySlot& slot, const char* key, qsizetype length) {
+    if (slot.lowerName.size() != length) return false;
+    const char* name = slot.lowerName.constData();
+    for (qsizetype i = 0; i < length; ++i) {
+        char c = key[i];
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c != name[i]) return false;
+    }
+    return true;
+}
+
+// Blocks of one class hold their keys in one order, so the search starts after the last match.
+const PropertySlot* FindProperty(const std::vector<PropertySlot>& table, const char* key,
+                                 qsizetype length, std::size_t& hint) {
+    const std::size_t n = table.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = (hint + k) % n;
+        if (SameKey(table[i], key, length)) {
+            hint = i + 1;
+            return &table[i];
+        }
+    }
+    return nullptr;
 }
 
 quint32 Read32(const char* p) {
@@ -56,9 +83,17 @@ quint32 Read32(const char* p) {
         offset);
 }
 
-// Decodes the entry at pos, advancing pos past it.
-SettingsEntry ReadEntry(const QMetaObject* meta, const char* data, qsizetype length, qsizetype& pos,
-                        int* propertyIndex) {
+// One entry, decoded where it stands in the block.
+struct RawEntry {
+    qsizetype start, keyLength;
+    const PropertySlot* slot;
+    const char* value;
+    quint32 count;  // a text's byte count
+};
+
+// Decodes the entry at pos, advancing pos past it; raises for an entry that cannot be read.
+RawEntry ReadEntry(const QMetaObject* meta, const std::vector<PropertySlot>& table,
+                   const char* data, qsizetype length, qsizetype& pos, std::size_t& hint) {
     const qsizetype start = pos;
     const void* blank = std::memchr(data + pos, ' ', std::size_t(length - pos));
     if (blank == nullptr) {
@@ -66,76 +101,126 @@ SettingsEntry ReadEntry(const QMetaObject* meta, const char* data, qsizetype len
              start);
     }
     const qsizetype keyEnd = static_cast<const char*>(blank) - data;
-    QByteArray key(data + pos, keyEnd - pos);
-    if (key.isEmpty()) Fail(QStringLiteral("an empty key"), key, start);
-    const auto& props = PropertiesOf(meta);
-    auto slot = props.constFind(key.toLower());
-    if (slot == props.constEnd()) {
+    const qsizetype keyLength = keyEnd - pos;
+    if (keyLength == 0) Fail(QStringLiteral("an empty key"), QByteArray(), start);
+    const PropertySlot* slot = FindProperty(table, data + pos, keyLength, hint);
+    if (slot == nullptr) {
         Fail(QStringLiteral("the key names no property of %1")
                  .arg(QString::fromLatin1(meta->className())),
-             key, start);
+             QByteArray(data + pos, keyLength), start);
     }
     pos = keyEnd + 1;
     const qsizetype left = length - pos;
     const char* v = data + pos;
     auto need = [&](qsizetype n) {
         if (left < n) {
-            Fail(QStringLiteral("the value needs %1 bytes but %2 are left").arg(n).arg(left), key,
-                 start);
+            Fail(QStringLiteral("the value needs %1 bytes but %2 are left").arg(n).arg(left),
+                 QByteArray(data + start, keyLength), start);
         }
     };
-    const QMetaProperty property = meta->property(slot->index);
-    QVariant value;
+    RawEntry e{start, keyLength, slot, v, 0};
     switch (slot->encoding) {
         case Encoding::Boolean:
+        case Encoding::Byte:
             need(1);
-            value = QVariant(v[0] != 0);
             pos += 1;
             break;
+        case Encoding::Int32:
+        case Encoding::Color:
+        case Encoding::Single:
+            need(4);
+            pos += 4;
+            break;
+        case Encoding::String:
+            need(4);
+            e.count = Read32(v);
+            if (quint64(e.count) > quint64(left - 4)) {
+                Fail(QStringLiteral("the text of %1 bytes runs past the end of the block")
+                         .arg(e.count),
+                     QByteArray(data + start, keyLength), start);
+            }
+            pos += 4 + qsizetype(e.count);
+            break;
+        case Encoding::Unsupported:
+            Fail(QStringLiteral("the property's type cannot be set from a block"),
+                 QByteArray(data + start, keyLength), start);
+    }
+    return e;
+}
+
+QVariant ValueOf(const QMetaObject* meta, const RawEntry& e) {
+    const QMetaType type = meta->property(e.slot->index).metaType();
+    switch (e.slot->encoding) {
+        case Encoding::Boolean:
+            return QVariant(e.value[0] != 0);
         case Encoding::Byte: {
-            need(1);
-            const quint8 b = quint8(v[0]);
-            value = QVariant(property.metaType(), &b);
-            pos += 1;
+            const quint8 b = quint8(e.value[0]);
+            return QVariant(type, &b);
+        }
+        case Encoding::Int32: {
+            const qint32 i = qint32(Read32(e.value));
+            return e.slot->isEnum ? QVariant(type, &i) : QVariant(i);
+        }
+        case Encoding::Color:
+            return QVariant::fromValue(Color(Read32(e.value)));
+        case Encoding::Single: {
+            const quint32 bits = Read32(e.value);
+            float f;
+            std::memcpy(&f, &bits, sizeof f);
+            return QVariant(f);
+        }
+        case Encoding::String:
+            return QVariant(QString::fromUtf8(e.value + 4, qsizetype(e.count)));
+        case Encoding::Unsupported:
+            break;
+    }
+    return {};
+}
+
+// Sets the property through its setter, handing it the value in its declared type.
+void Write(Object* object, const RawEntry& e) {
+    int status = -1, flags = 0;
+    auto call = [&](void* value) {
+        void* argv[] = {value, nullptr, &status, &flags};
+        QMetaObject::metacall(object, QMetaObject::WriteProperty, e.slot->index, argv);
+    };
+    switch (e.slot->encoding) {
+        case Encoding::Boolean: {
+            bool b = e.value[0] != 0;
+            call(&b);
+            break;
+        }
+        case Encoding::Byte: {
+            quint8 b = quint8(e.value[0]);
+            call(&b);
             break;
         }
         case Encoding::Int32: {
-            need(4);
-            const qint32 i = qint32(Read32(v));
-            value = property.isEnumType() ? QVariant(property.metaType(), &i) : QVariant(i);
-            pos += 4;
+            // Also the enumerations declared over Int32.
+            qint32 i = qint32(Read32(e.value));
+            call(&i);
             break;
         }
-        case Encoding::Color:
-            need(4);
-            value = QVariant::fromValue(Color(Read32(v)));
-            pos += 4;
+        case Encoding::Color: {
+            Color c(Read32(e.value));
+            call(&c);
             break;
+        }
         case Encoding::Single: {
-            need(4);
-            const quint32 bits = Read32(v);
+            const quint32 bits = Read32(e.value);
             float f;
             std::memcpy(&f, &bits, sizeof f);
-            value = QVariant(f);
-            pos += 4;
+            call(&f);
             break;
         }
         case Encoding::String: {
-            need(4);
-            const quint32 n = Read32(v);
-            if (quint64(n) > quint64(left - 4)) {
-                Fail(QStringLiteral("the text of %1 bytes runs past the end of the block").arg(n),
-                     key, start);
-            }
-            value = QVariant(QString::fromUtf8(v + 4, qsizetype(n)));
-            pos += 4 + qsizetype(n);
+            QString text = QString::fromUtf8(e.value + 4, qsizetype(e.count));
+            call(&text);
             break;
         }
         case Encoding::Unsupported:
-            Fail(QStringLiteral("the property's type cannot be set from a block"), key, start);
+            break;
     }
-    if (propertyIndex != nullptr) *propertyIndex = slot->index;
-    return {key, property.name(), start, std::move(value)};
 }
 
 }  // namespace
@@ -144,7 +229,13 @@ std::vector<SettingsEntry> RuntimeReadSettingsBlock(const QMetaObject* meta, con
                                                     qsizetype length) {
     std::vector<SettingsEntry> entries;
     qsizetype pos = 0;
-    while (pos < length) entries.push_back(ReadEntry(meta, data, length, pos, nullptr));
+    std::size_t hint = 0;
+    const std::vector<PropertySlot>& table = PropertiesOf(meta);
+    while (pos < length) {
+        const RawEntry e = ReadEntry(meta, table, data, length, pos, hint);
+        entries.push_back({QByteArray(data + e.start, e.keyLength),
+                           meta->property(e.slot->index).name(), e.start, ValueOf(meta, e)});
+    }
     return entries;
 }
 
@@ -154,12 +245,10 @@ void RuntimeMassPropertySetter(Object* object, const char* data, qsizetype lengt
     // The widget follows the settings once the whole block is in, and also when it stops
     // part-way: what was applied stays applied.
     qsizetype pos = 0;
+    std::size_t hint = 0;
+    const std::vector<PropertySlot>& table = PropertiesOf(meta);
     try {
-        while (pos < length) {
-            int index = -1;
-            SettingsEntry e = ReadEntry(meta, data, length, pos, &index);
-            meta->property(index).write(object, std::move(e.value));
-        }
+        while (pos < length) Write(object, ReadEntry(meta, table, data, length, pos, hint));
     } catch (...) {
         try {
             object->SettingsApplied();

@@ -184,7 +184,7 @@ void Window::_AddControl(const QString& name, Object* control) {
         m_controls.push_back(c);
     }
     m_byName.insert(name, c);
-    RuntimeTrace("_AddControl " + name.toUtf8(), c);
+    if (RuntimeTracing()) RuntimeTrace("_AddControl " + name.toUtf8(), c);
 }
 
 Object* Window::_ControlByName(const QString& name) const { return m_byName.value(name, nullptr); }
@@ -209,15 +209,22 @@ void Window::SettingsApplied() {
     if (m_CloseButton) flags |= Qt::WindowCloseButtonHint;
     if (m_MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
     if (m_MaximizeButton && m_Resizeable) flags |= Qt::WindowMaximizeButtonHint;
+    // Qt gives a frame with any of these buttons its system menu; ask for it too, or the flags
+    // never compare equal and every application hides the window and makes it anew.
+    constexpr Qt::WindowFlags kButtons =
+        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    if (flags & kButtons) flags |= Qt::WindowSystemMenuHint;
     if (v->windowFlags() != flags) v->setWindowFlags(flags);
     v->setWindowTitle(m_Title);
+    const QRect size = RuntimeWidgetRect(0, 0, m_Width, m_Height);
     if (m_Resizeable) {
-        v->setMinimumSize(m_MinWidth, m_MinHeight);
-        v->setMaximumSize(std::min(m_MaxWidth, QWIDGETSIZE_MAX),
-                          std::min(m_MaxHeight, QWIDGETSIZE_MAX));
-        v->resize(m_Width, m_Height);
+        const QRect least = RuntimeWidgetRect(0, 0, m_MinWidth, m_MinHeight);
+        const QRect most = RuntimeWidgetRect(0, 0, m_MaxWidth, m_MaxHeight);
+        v->setMinimumSize(least.size());
+        v->setMaximumSize(most.size().expandedTo(least.size()));
+        v->resize(size.size());
     } else {
-        v->setFixedSize(m_Width, m_Height);
+        v->setFixedSize(size.size());
     }
     if (m_HasBackColor) {
         QPalette p = v->palette();
@@ -231,8 +238,8 @@ void Window::SettingsApplied() {
             // 1: over the parent window (there is none, so the screen), 2 and 3: the main screen.
             if (QScreen* screen = QGuiApplication::primaryScreen()) {
                 const QRect area = screen->availableGeometry();
-                v->move(area.x() + (area.width() - m_Width) / 2,
-                        area.y() + (area.height() - m_Height) / 2);
+                v->move(area.x() + (area.width() - size.width()) / 2,
+                        area.y() + (area.height() - size.height()) / 2);
             }
         }
         m_placed = true;
@@ -257,11 +264,12 @@ bool Window::PressDefaultButton(bool cancel) {
 void Window::TearDown() {
     ReleaseWindow(this);
     m_byName.clear();
-    // Children before their containers: a control's widget may sit inside another's.
+    // The window's widget takes every control's widget with it at once; the controls follow,
+    // the last made first.
+    delete View();
     std::vector<Control*> controls;
     controls.swap(m_controls);
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) RuntimeDestroyObject(*it);
-    delete View();
 }
 
 Window* _GetImplicitWindow(const QString& className) {

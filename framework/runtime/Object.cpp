@@ -117,7 +117,7 @@ void RuntimeDestroyObject(Object* object) {
     for (const ClassRecord* r = object->ClassOf(); r != nullptr; r = r->base) {
         if (r->cleanup != nullptr) {
             r->cleanup(object);
-            RuntimeTrace("cleanup " + r->name, object);
+            if (RuntimeTracing()) RuntimeTrace("cleanup " + r->name, object);
         }
     }
     delete object;

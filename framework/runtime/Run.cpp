@@ -68,8 +68,14 @@ std::unique_ptr<RuntimeException> DefaultGuard(void (*routine)(void*), void* arg
 
 void RuntimeSetTraceHook(RuntimeTraceHook hook) { State().trace = std::move(hook); }
 
+bool RuntimeTracing() { return static_cast<bool>(State().trace); }
+
 void RuntimeTrace(const QByteArray& step, Object* subject) {
     if (State().trace) State().trace(step, subject);
+}
+
+void RuntimeTrace(const char* step, Object* subject) {
+    if (State().trace) State().trace(QByteArray(step), subject);
 }
 
 void RuntimeInit() {
@@ -99,7 +105,8 @@ bool RuntimeSupportsHiDPI() { return State().hiDPI; }
 void RuntimeInitExternalClasses() { RuntimeTrace("RuntimeInitExternalClasses"); }
 
 void RuntimeAllocatePluginEntrypointsTable(int count) {
-    RuntimeTrace("RuntimeAllocatePluginEntrypointsTable " + QByteArray::number(count));
+    if (RuntimeTracing())
+        RuntimeTrace("RuntimeAllocatePluginEntrypointsTable " + QByteArray::number(count));
 }
 
 void ResolvePluginClasses() { RuntimeTrace("ResolvePluginClasses"); }

@@ -53,3 +53,6 @@ void RuntimeReportException(const RuntimeException& exception);
 using RuntimeTraceHook = std::function<void(const QByteArray& step, Object* subject)>;
 void RuntimeSetTraceHook(RuntimeTraceHook hook);
 void RuntimeTrace(const QByteArray& step, Object* subject = nullptr);
+void RuntimeTrace(const char* step, Object* subject = nullptr);
+// Whether a hook is set (so that steps are described only when someone looks).
+bool RuntimeTracing();

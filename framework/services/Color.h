@@ -18,6 +18,8 @@ struct Color {
     friend constexpr bool operator==(Color a, Color b) { return a.value == b.value; }
 };
 
+static_assert(sizeof(Color) == 4);
+
 inline constexpr Color kBlack{0x000000u};
 inline constexpr Color kWhite{0xFFFFFFu};
 

@@ -19,7 +19,7 @@ bool SelectColor(Color& color, const QString& prompt) {
 
 std::unique_ptr<FolderItem> GetSaveFolderItem(const QString& filter, const QString& defaultName) {
     RuntimeCheckUIThread("GetSaveFolderItem");
-    RuntimeTrace("GetSaveFolderItem " + defaultName.toUtf8());
+    if (RuntimeTracing()) RuntimeTrace("GetSaveFolderItem " + defaultName.toUtf8());
     // The program's file-type set is empty, so every filter it can give stands for all files.
     Q_UNUSED(filter);
     const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),

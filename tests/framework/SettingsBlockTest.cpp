@@ -130,6 +130,26 @@ TEST_F(SettingsBlockTest, WhatWasAppliedBeforeABadEntryStays) {
     EXPECT_EQ(label->m_Text, "ok");
 }
 
+TEST_F(SettingsBlockTest, AControlCannotBePutInsideOneItHolds) {
+    auto* canvas = static_cast<Canvas*>(window->__New(Canvas::__Lookup()));
+    canvas->Constructor();
+    window->_AddControl("C", canvas);
+    Apply(label, Bytes({"InitialParent ", I32(1), "C"}));
+    EXPECT_EQ(label->View()->parentWidget(), canvas->View());
+    EXPECT_THROW(Apply(canvas, Bytes({"InitialParent ", I32(1), "L"})), RuntimeException);
+    EXPECT_THROW(Apply(canvas, Bytes({"InitialParent ", I32(1), "C"})), RuntimeException);
+    EXPECT_EQ(canvas->View()->parentWidget(), window->View());
+}
+
+TEST_F(SettingsBlockTest, PlacesOfAnySizeStayWithinWhatAWidgetHolds) {
+    Apply(label, Bytes({"Left ", I32(0x80000000u), "Width ", I32(0x7FFFFFFF), "Height ",
+                        I32(0x80000000u)}));
+    const QRect r = label->View()->geometry();
+    EXPECT_EQ(r.left(), -QWIDGETSIZE_MAX);
+    EXPECT_EQ(r.width(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(r.height(), 0);
+}
+
 TEST(SettingsBlockWriter, EncodesEachTypeLittleEndian) {
     const QByteArray b = SettingsBlockWriter()
                              .Int32("Width", 600)
