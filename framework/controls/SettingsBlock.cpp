@@ -18,6 +18,12 @@ struct PropertySlot {
     bool isEnum;
 };
 
+// A class's properties, grouped by the length of their names.
+struct PropertyTable {
+    std::vector<PropertySlot> entries;
+    std::vector<std::vector<int>> byLength;
+};
+
 Encoding EncodingOf(const QMetaProperty& p) {
     const QMetaType t = p.metaType();
     if (t == QMetaType::fromType<bool>()) return Encoding::Boolean;
@@ -33,15 +39,18 @@ Encoding EncodingOf(const QMetaProperty& p) {
 }
 
 // The declared properties of a class, for matching keys without regard to case; built once.
-const std::vector<PropertySlot>& PropertiesOf(const QMetaObject* meta) {
-    static QHash<const QMetaObject*, std::vector<PropertySlot>> cache;
+const PropertyTable& PropertiesOf(const QMetaObject* meta) {
+    static QHash<const QMetaObject*, PropertyTable> cache;
     auto it = cache.find(meta);
     if (it != cache.end()) return *it;
-    std::vector<PropertySlot> table;
+    PropertyTable table;
     // QObject's own objectName is not a setting.
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty p = meta->property(i);
-        table.push_back({QByteArray(p.name()).toLower(), i, EncodingOf(p), p.isEnumType()});
+        table.entries.push_back({QByteArray(p.name()).toLower(), i, EncodingOf(p), p.isEnumType()});
+        const auto length = std::size_t(table.entries.back().lowerName.size());
+        if (table.byLength.size() <= length) table.byLength.resize(length + 1);
+        table.byLength[length].push_back(int(table.entries.size() - 1));
     }
     return *cache.insert(meta, std::move(table));
 }
@@ -57,16 +66,10 @@ bool SameKey(const PropertySlot& slot, const char* key, qsizetype length) {
     return true;
 }
 
-// Blocks of one class hold their keys in one order, so the search starts after the last match.
-const PropertySlot* FindProperty(const std::vector<PropertySlot>& table, const char* key,
-                                 qsizetype length, std::size_t& hint) {
-    const std::size_t n = table.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = (hint + k) % n;
-        if (SameKey(table[i], key, length)) {
-            hint = i + 1;
-            return &table[i];
-        }
+const PropertySlot* FindProperty(const PropertyTable& table, const char* key, qsizetype length) {
+    if (std::size_t(length) >= table.byLength.size()) return nullptr;
+    for (int i : table.byLength[std::size_t(length)]) {
+        if (SameKey(table.entries[std::size_t(i)], key, length)) return &table.entries[std::size_t(i)];
     }
     return nullptr;
 }
@@ -92,8 +95,8 @@ struct RawEntry {
 };
 
 // Decodes the entry at pos, advancing pos past it; raises for an entry that cannot be read.
-RawEntry ReadEntry(const QMetaObject* meta, const std::vector<PropertySlot>& table,
-                   const char* data, qsizetype length, qsizetype& pos, std::size_t& hint) {
+RawEntry ReadEntry(const QMetaObject* meta, const PropertyTable& table, const char* data,
+                   qsizetype length, qsizetype& pos) {
     const qsizetype start = pos;
     const void* blank = std::memchr(data + pos, ' ', std::size_t(length - pos));
     if (blank == nullptr) {
@@ -103,7 +106,7 @@ RawEntry ReadEntry(const QMetaObject* meta, const std::vector<PropertySlot>& tab
     const qsizetype keyEnd = static_cast<const char*>(blank) - data;
     const qsizetype keyLength = keyEnd - pos;
     if (keyLength == 0) Fail(QStringLiteral("an empty key"), QByteArray(), start);
-    const PropertySlot* slot = FindProperty(table, data + pos, keyLength, hint);
+    const PropertySlot* slot = FindProperty(table, data + pos, keyLength);
     if (slot == nullptr) {
         Fail(QStringLiteral("the key names no property of %1")
                  .arg(QString::fromLatin1(meta->className())),
@@ -229,10 +232,9 @@ std::vector<SettingsEntry> RuntimeReadSettingsBlock(const QMetaObject* meta, con
                                                     qsizetype length) {
     std::vector<SettingsEntry> entries;
     qsizetype pos = 0;
-    std::size_t hint = 0;
-    const std::vector<PropertySlot>& table = PropertiesOf(meta);
+    const PropertyTable& table = PropertiesOf(meta);
     while (pos < length) {
-        const RawEntry e = ReadEntry(meta, table, data, length, pos, hint);
+        const RawEntry e = ReadEntry(meta, table, data, length, pos);
         entries.push_back({QByteArray(data + e.start, e.keyLength),
                            meta->property(e.slot->index).name(), e.start, ValueOf(meta, e)});
     }
@@ -245,10 +247,9 @@ void RuntimeMassPropertySetter(Object* object, const char* data, qsizetype lengt
     // The widget follows the settings once the whole block is in, and also when it stops
     // part-way: what was applied stays applied.
     qsizetype pos = 0;
-    std::size_t hint = 0;
-    const std::vector<PropertySlot>& table = PropertiesOf(meta);
+    const PropertyTable& table = PropertiesOf(meta);
     try {
-        while (pos < length) Write(object, ReadEntry(meta, table, data, length, pos, hint));
+        while (pos < length) Write(object, ReadEntry(meta, table, data, length, pos));
     } catch (...) {
         try {
             object->SettingsApplied();
