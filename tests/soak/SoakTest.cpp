@@ -41,6 +41,7 @@
 
 #include "framework/controls/Classes.h"
 #include "framework/runtime/Run.h"
+#include "tests/support/Swatches.h"
 #include "tests/support/TestSupport.h"
 #include "theme/ThemeFile.h"
 #include "ui/MainWindow.h"
@@ -65,33 +66,9 @@ constexpr int kPressesPerExport = kPresses / kExports;
 constexpr double kMemoryTolerance = 0.05;               // of resident memory
 constexpr double kLiveHeapGrowthLimit = 1024.0 * 1024;  // bytes, under AddressSanitizer
 
-// Each swatch and the colour string it fills (an index into kColourStringFields).
-struct Swatch {
-    const char* control;
-    const char* field;
-};
-constexpr Swatch kSwatches[] = {
-    {"RectangleIdents", "pIdentColorString"},
-    {"RectangleKeywords", "pKeywordColorString"},
-    {"RectangleNumbers", "pNumberColorString"},
-    {"RectangleStrings", "pStringColorString"},
-    {"RectangleComments", "pCommentColorString"},
-    {"RectanglePreProcs", "pPreProcColorString"},
-    {"RectangleDefaultText", "pDefaultColorString"},
-    {"RectanglePanels", "RectPanelMenuColorString"},
-    {"RectangleMainIDE", "pContentColorString"},
-    {"RectangleIDEBKG", "RectClearColorString"},
-    {"RectangleGutter", "RectGutterColorString"},
-    {"RectangleBorders", "RectKnobBorderColorString"},
-    {"RectangleHover", "HoverColorString"},
-    {"RectangleActive", "ActiveColorString"},
-    {"RectangleTextDefault", "TextDefaultColorString"},
-    {"RectangleTextHighlight", "TextHighlightColorString"},
-    {"RectangleDisabled", "TextDisabledColorString"},
-    {"RectangleTextBKG", "TextBackgroundColorString"},
-    {"RectangleCursor", "TextViewCursorColorString"},
-    {"RectangleSelection", "TextViewSelectionColorString"},
-};
+// Each swatch and the colour string it fills.
+using Swatch = SwatchRow;
+constexpr const auto& kSwatches = kSwatchRows;
 
 [[maybe_unused]] bool UnderValgrind() {
     const char* preload = std::getenv("LD_PRELOAD");
@@ -145,8 +122,8 @@ class Soak : public ::testing::Test {
         window = MainWindow_MainWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window->View()));
         for (const Swatch& s : kSwatches) {
-            auto* r = qobject_cast<Rectangle*>(window->_ControlByName(QLatin1String(s.control)));
-            ASSERT_NE(r, nullptr) << s.control;
+            auto* r = qobject_cast<Rectangle*>(window->_ControlByName(QLatin1String(s.swatch)));
+            ASSERT_NE(r, nullptr) << s.swatch;
             swatches.push_back(r);
             fields.push_back(FieldIndex(s.field));
         }

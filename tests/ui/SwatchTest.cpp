@@ -1,6 +1,7 @@
 // Pressing a swatch picks its colour with the real colour picker.
 #include <QTest>
 
+#include "tests/support/Swatches.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/ControlTable.h"
@@ -8,33 +9,6 @@
 namespace {
 
 using Swatches = MainWindowTest;
-
-// Each swatch, top to bottom, with the colour string it writes.
-const struct {
-    const char* swatch;
-    const char* field;
-} kRows[] = {
-    {"RectangleIdents", "pIdentColorString"},
-    {"RectangleKeywords", "pKeywordColorString"},
-    {"RectangleStrings", "pStringColorString"},
-    {"RectangleNumbers", "pNumberColorString"},
-    {"RectangleComments", "pCommentColorString"},
-    {"RectanglePreProcs", "pPreProcColorString"},
-    {"RectangleDefaultText", "pDefaultColorString"},
-    {"RectangleMainIDE", "pContentColorString"},
-    {"RectangleIDEBKG", "RectClearColorString"},
-    {"RectanglePanels", "RectPanelMenuColorString"},
-    {"RectangleGutter", "RectGutterColorString"},
-    {"RectangleBorders", "RectKnobBorderColorString"},
-    {"RectangleHover", "HoverColorString"},
-    {"RectangleActive", "ActiveColorString"},
-    {"RectangleTextDefault", "TextDefaultColorString"},
-    {"RectangleTextHighlight", "TextHighlightColorString"},
-    {"RectangleDisabled", "TextDisabledColorString"},
-    {"RectangleTextBKG", "TextBackgroundColorString"},
-    {"RectangleCursor", "TextViewCursorColorString"},
-    {"RectangleSelection", "TextViewSelectionColorString"},
-};
 
 int FieldIndex(const char* name) {
     for (int i = 0; i < 20; ++i)
@@ -45,7 +19,7 @@ int FieldIndex(const char* name) {
 TEST_F(Swatches, APressPicksTheColourOfThatSwatchAloneAndStartsAtBlack) {
     QStringList expected(20, QString());
     int row = 0;
-    for (const auto& r : kRows) {
+    for (const SwatchRow& r : kSwatchRows) {
         const QColor colour = QColor::fromRgb(0x10 + row, 0xA0 - row, 0xC3);
         QString title;
         QColor start;
