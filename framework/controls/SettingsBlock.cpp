@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMetaProperty>
 #include <cstring>
+#include <map>
 
 #include "framework/runtime/Exceptions.h"
 #include "framework/runtime/Object.h"
@@ -40,9 +41,10 @@ Encoding EncodingOf(const QMetaProperty& p) {
 
 // The declared properties of a class, for matching keys without regard to case; built once.
 const PropertyTable& PropertiesOf(const QMetaObject* meta) {
-    static QHash<const QMetaObject*, PropertyTable> cache;
+    // A map keeps each table where it is while others are added.
+    static std::map<const QMetaObject*, PropertyTable> cache;
     auto it = cache.find(meta);
-    if (it != cache.end()) return *it;
+    if (it != cache.end()) return it->second;
     PropertyTable table;
     // QObject's own objectName is not a setting.
     for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
@@ -52,7 +54,7 @@ const PropertyTable& PropertiesOf(const QMetaObject* meta) {
         if (table.byLength.size() <= length) table.byLength.resize(length + 1);
         table.byLength[length].push_back(int(table.entries.size() - 1));
     }
-    return *cache.insert(meta, std::move(table));
+    return cache.emplace(meta, std::move(table)).first->second;
 }
 
 bool SameKey(const PropertySlot& slot, const char* key, qsizetype length) {
@@ -69,7 +71,8 @@ bool SameKey(const PropertySlot& slot, const char* key, qsizetype length) {
 const PropertySlot* FindProperty(const PropertyTable& table, const char* key, qsizetype length) {
     if (std::size_t(length) >= table.byLength.size()) return nullptr;
     for (int i : table.byLength[std::size_t(length)]) {
-        if (SameKey(table.entries[std::size_t(i)], key, length)) return &table.entries[std::size_t(i)];
+        if (SameKey(table.entries[std::size_t(i)], key, length))
+            return &table.entries[std::size_t(i)];
     }
     return nullptr;
 }
@@ -226,6 +229,38 @@ void Write(Object* object, const RawEntry& e) {
     }
 }
 
+// A block read before: its entries, kept with the bytes they were read from. Blocks are constant
+// data, so the same block is applied to every window made from it; it is read only once.
+struct KnownEntry {
+    const PropertySlot* slot;
+    qsizetype valueOffset;
+    quint32 count;
+};
+
+struct ReadBlock {
+    const QMetaObject* meta;
+    const char* data;
+    QByteArray bytes;
+    std::vector<KnownEntry> entries;
+};
+
+constexpr std::size_t kBlocksKept = 256;
+
+std::vector<ReadBlock>& ReadBlocks() {
+    static std::vector<ReadBlock> blocks;
+    return blocks;
+}
+
+const ReadBlock* FindReadBlock(const QMetaObject* meta, const char* data, qsizetype length) {
+    for (const ReadBlock& b : ReadBlocks()) {
+        if (b.meta == meta && b.data == data && b.bytes.size() == length &&
+            std::memcmp(b.bytes.constData(), data, std::size_t(length)) == 0) {
+            return &b;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<SettingsEntry> RuntimeReadSettingsBlock(const QMetaObject* meta, const char* data,
@@ -247,9 +282,22 @@ void RuntimeMassPropertySetter(Object* object, const char* data, qsizetype lengt
     // The widget follows the settings once the whole block is in, and also when it stops
     // part-way: what was applied stays applied.
     qsizetype pos = 0;
-    const PropertyTable& table = PropertiesOf(meta);
     try {
-        while (pos < length) Write(object, ReadEntry(meta, table, data, length, pos));
+        if (const ReadBlock* known = FindReadBlock(meta, data, length)) {
+            for (const KnownEntry& k : known->entries)
+                Write(object, RawEntry{0, 0, k.slot, data + k.valueOffset, k.count});
+        } else {
+            const PropertyTable& table = PropertiesOf(meta);
+            std::vector<KnownEntry> entries;
+            while (pos < length) {
+                const RawEntry e = ReadEntry(meta, table, data, length, pos);
+                Write(object, e);
+                entries.push_back({e.slot, e.value - data, e.count});
+            }
+            if (ReadBlocks().size() < kBlocksKept) {
+                ReadBlocks().push_back({meta, data, QByteArray(data, length), std::move(entries)});
+            }
+        }
     } catch (...) {
         try {
             object->SettingsApplied();
