@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/OrvaneThemer.h"
-#include "app/Startup.h"
+#include "tests/support/Harness.h"
 #include "framework/controls/Classes.h"
 #include "framework/runtime/Run.h"
 #include "ui/MainWindow.h"
@@ -100,11 +99,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    RuntimeInit();
-    RuntimePerformInitializers({&MainWindow::__ctblinit, &OrvaneThemer::__ctblinit});
-    RuntimeSetExceptionHelper(&_CallFunctionWithExceptionHandling);
+    PrepareFrameworkForHarness();
     int qtArgc = 1;
     char name[] = "orvane-bench";
     char* qtArgv[] = {name, nullptr};

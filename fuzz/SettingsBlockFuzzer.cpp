@@ -20,8 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/OrvaneThemer.h"
-#include "app/Startup.h"
+#include "tests/support/Harness.h"
 #include "framework/controls/Controls.h"
 #include "framework/controls/SettingsBlock.h"
 #include "framework/runtime/Exceptions.h"
@@ -129,12 +128,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         WriteSeedsAndDictionary(seeds, std::getenv("ORVANE_FUZZ_DICT"));
         std::exit(0);
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietMessages);
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    RuntimeInit();
-    RuntimePerformInitializers({&MainWindow::__ctblinit, &OrvaneThemer::__ctblinit});
-    RuntimeSetExceptionHelper(&_CallFunctionWithExceptionHandling);
+    PrepareFrameworkForHarness();
     static int qtArgc = 1;
     static char name[] = "orvane-settings-fuzzer";
     static char* qtArgv[] = {name, nullptr};

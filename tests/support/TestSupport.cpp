@@ -13,10 +13,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "app/OrvaneThemer.h"
-#include "app/Startup.h"
 #include "framework/controls/Classes.h"
 #include "framework/runtime/Run.h"
+#include "tests/support/Harness.h"
 #include "ui/MainWindow.h"
 
 void AnswerNextModal(std::function<bool(QWidget*)> answer, int timeoutMs, bool required) {
@@ -116,11 +115,7 @@ QByteArray ReadFileBytes(const QString& path) {
 
 int RunQtTests(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    RuntimeInit();
-    RuntimePerformInitializers({&MainWindow::__ctblinit, &OrvaneThemer::__ctblinit});
-    RuntimeSetExceptionHelper(&_CallFunctionWithExceptionHandling);
+    PrepareFrameworkForHarness();
     int qtArgc = 1;
     char name[] = "tests";
     char* qtArgv[] = {name, nullptr};

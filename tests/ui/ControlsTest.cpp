@@ -12,27 +12,13 @@ namespace {
 
 using Controls = MainWindowTest;
 
-const ClassRecord* ClassOfKind(ControlKind k) {
-    switch (k) {
-        case ControlKind::Canvas:
-            return Canvas::__Lookup();
-        case ControlKind::Label:
-            return Label::__Lookup();
-        case ControlKind::Rectangle:
-            return Rectangle::__Lookup();
-        case ControlKind::PushButton:
-            return PushButton::__Lookup();
-    }
-    return nullptr;
-}
-
 TEST_F(Controls, AreMadeInTableOrderUnderTheirNamesAndClasses) {
     const auto& made = window->Controls();
     ASSERT_EQ(made.size(), 43u);
     for (int i = 0; i < kControlCount; ++i) {
         const ControlEntry& e = kControlTable[i];
         EXPECT_EQ(made[i]->Name(), e.name);
-        EXPECT_EQ(made[i]->ClassOf(), ClassOfKind(e.kind)) << e.name;
+        EXPECT_EQ(made[i]->ClassOf(), ControlClass(e.kind)) << e.name;
         EXPECT_EQ(window->_ControlByName(e.name), made[i]);
     }
     EXPECT_EQ(made.front()->Name(), "Canvas1");
@@ -120,7 +106,7 @@ TEST_F(Controls, EachAccessorReturnsTheRegisteredObjectAsItsClass) {
         const OperationEntry* op = MainWindow::__Lookup()->FindOperation(e.name);
         ASSERT_NE(op, nullptr) << e.name;
         const QMetaMethod m = op->meta->method(op->methodIndex);
-        EXPECT_EQ(QByteArray(m.typeName()), QByteArray(ClassOfKind(e.kind)->name) + "*");
+        EXPECT_EQ(QByteArray(m.typeName()), QByteArray(ControlClass(e.kind)->name) + "*");
         Object* got = nullptr;
         ASSERT_TRUE(
             m.invoke(window, Qt::DirectConnection, QGenericReturnArgument(m.typeName(), &got)));
