@@ -12,6 +12,12 @@ std::deque<std::unique_ptr<ClassRecord>>& Records() {
     static std::deque<std::unique_ptr<ClassRecord>> records;
     return records;
 }
+// Initialisers run from the root class down, like constructors.
+void RunInitializers(const ClassRecord* record, Object* object) {
+    if (record == nullptr) return;
+    RunInitializers(record->base, object);
+    if (record->initializer != nullptr) record->initializer(object);
+}
 }  // namespace
 
 Object::Object() = default;
@@ -102,12 +108,7 @@ Object* RuntimeNewObject(const ClassRecord* record) {
     }
     Object* object = record->factory();
     object->SetClassOf(record);
-    // Initialisers run from the root class down, like constructors.
-    std::vector<const ClassRecord*> chain;
-    for (const ClassRecord* r = record; r != nullptr; r = r->base) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if ((*it)->initializer != nullptr) (*it)->initializer(object);
-    }
+    RunInitializers(record, object);
     RuntimeTrace("RuntimeNewObject", object);
     return object;
 }

@@ -100,7 +100,6 @@ TEST_F(Controls, TwentyOneBindingsEachToTheHandlerOfItsOwnName) {
 }
 
 TEST_F(Controls, EachAccessorReturnsTheRegisteredObjectAsItsClass) {
-    const auto& ops = MainWindow::__Lookup()->operations;
     int accessors = 0;
     for (const ControlEntry& e : kControlTable) {
         const OperationEntry* op = MainWindow::__Lookup()->FindOperation(e.name);
@@ -121,7 +120,6 @@ TEST_F(Controls, EachAccessorReturnsTheRegisteredObjectAsItsClass) {
                  NilObjectException);
     EXPECT_THROW(MainWindow::ControlNamed<Rectangle>(window, "LabelIdentColor"),
                  IllegalCastException);
-    (void)ops;
 }
 
 TEST_F(Controls, ReturnPressesExportAndEscapePressesCancelWhichRunsNothing) {
